@@ -1,0 +1,33 @@
+// The command tail, standard output and the keyboard. Standard output is
+// written through at every call (so it interleaves with the screen, which
+// goes to standard error). A line end on standard output is the host's (LF).
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace dos {
+
+// The program's arguments joined by single blanks, leading blanks and tabs
+// skipped, everything else as given.
+std::string CommandTail();
+
+void WriteText(std::string_view text);
+void WriteLine(std::string_view text = {});
+void WriteNumber(int16_t number);  // " 12 " / "-12 " and a line end
+
+// One line from standard input, at most limit characters kept. End of input
+// counts as an empty line. A line end follows on standard output unless both
+// standard input and output are terminals.
+std::string ReadConsoleLine(int limit);
+
+// The next key without waiting: "" when none, one byte, or NUL + scan code.
+std::string PollKey();
+// True once standard input is not a terminal and has no byte left: a key
+// will never come, so a program polling for one must give up.
+bool KeyboardExhausted();
+
+// Characters written to standard output since its last line end.
+int32_t ConsoleColumn();
+
+}  // namespace dos

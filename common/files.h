@@ -1,0 +1,76 @@
+// The file table of 15 numbered slots and the file-system operations, all in
+// DOS terms: DOS names, 1-based positions, LastError. Every operation here
+// starts by setting LastError to 0 (the Guarded ones leave it alone).
+//
+// Reads are served from a read-ahead buffer and writes to regular files are
+// collected in a write buffer, so a text file costs a few system calls, not
+// one per line; the logical position is always exact. A write that fails when
+// the buffer goes to the disk is recorded by the operation that sent it there
+// and again by CloseFile, so a program that checks LastError after CloseFile
+// never mistakes a full disk for success. Writes to a device (a terminal,
+// /dev/full) are passed on at once.
+#pragma once
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace dos {
+
+constexpr int kFileSlots = 15;
+
+enum class OpenMode { Input, Output, Binary };
+
+void OpenFile(std::string_view name, int number, OpenMode mode);
+// Closes the numbers given; no numbers closes all 15.
+void CloseFile(std::initializer_list<int> numbers = {});
+// Lowest free file number, 0 when all are in use.
+int FreeFileNumber();
+
+std::string ReadLine(int number);
+std::string ReadField(int number);
+bool AtEnd(int number);
+void WriteFileText(int number, std::string_view text, bool lineEnd);
+// Characters written to the file since its last line end.
+int32_t FileColumn(int number);
+
+// Fill destination (its current length) from the current position, or from a
+// 1-based position.
+void ReadBytes(int number, std::string& destination);
+void ReadBytesAt(int number, int32_t position, std::string& destination);
+void WriteBytes(int number, std::string_view source);
+void SeekTo(int number, int32_t position);  // 1-based
+int32_t FileLength(int number);
+// The 1-based position of the next transfer.
+int32_t FilePosition(int number);
+
+// A directory search for files (not directories); wildcards * and ? in the
+// last component.
+bool FileExists(std::string_view name);
+void DeleteFile(std::string_view name);
+// Never replaces an existing file (access denied, as on DOS).
+void RenameFile(std::string_view oldName, std::string_view newName);
+
+// The same under the critical-error guard: a failing drive gives false or
+// leaves the file; LastError is left alone.
+bool GuardedFileExists(std::string_view name);
+void GuardedDeleteFile(std::string_view name);
+
+// The date and time words of the first file that a directory search finds
+// (wildcards allowed); false when none matches.
+struct DosStamp {
+  uint16_t date = 0;  // bits 15-9 year-1980, 8-5 month, 4-0 day
+  uint16_t time = 0;  // bits 15-11 hour, 10-5 minute, 4-0 seconds/2
+};
+bool FindFileStamp(std::string_view name, DosStamp& stamp);
+
+// Creates an empty file that must not exist yet; a link standing in its
+// place is not followed. False (with LastError) when it exists or fails.
+bool CreateNewFile(std::string_view name);
+
+// A cache of directory listings for the case-insensitive name lookup. The
+// library drops it itself whenever it creates, deletes or renames a file or
+// runs a program; while it is off (the default) every lookup reads anew.
+void UseDirectoryCache(bool on);
+
+}  // namespace dos

@@ -1,0 +1,42 @@
+// The program's life and its dealings with the rest of the system: start and
+// end, the environment block, running other programs, the timer tick and the
+// memory figures.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dos {
+
+// Must be called first by main: records the arguments for CommandTail.
+void StartProgram(int argc, char** argv);
+// Sends buffered file output, closes the files and ends with the exit code.
+[[noreturn]] void EndProgram(int exitCode = 0);
+
+// The environment block as "NAME=value" entries in their stored order.
+std::vector<std::string> EnvironmentBlock();
+// The value of a variable (exact name), "" when it is not set.
+std::string EnvironmentValue(std::string_view name);
+bool EnvironmentHas(std::string_view name);
+
+// Start a program file (a DOS name) with a command tail and wait for it. The
+// tail is split into arguments at blanks and tabs outside double quotes.
+// Result word: 0 for a normal end with code 0; exit code in the low byte and
+// the kind of ending in the high byte (1 Ctrl-C, 2 another signal); a program
+// that cannot be started gives the DOS error (2, 5, 8, 11).
+uint16_t RunProgram(std::string_view programFile, std::string_view tail);
+// Start the command processor (COMSPEC, else /bin/sh) with a tail such as
+// "/C COPY A B"; on POSIX "/C text" becomes the arguments -c and text.
+uint16_t RunCommandProcessor(std::string_view tail);
+
+// The low byte of the count of 55 ms ticks since local midnight.
+uint8_t TimerTick();
+
+// The largest block of memory that could still be had: a fixed figure of
+// 64 MiB, or the number in DOS_FREE_MEMORY.
+int32_t LargestFreeMemory();
+// Free string storage: a fixed 16 MiB, or the number in DOS_STRING_SPACE.
+int32_t FreeStringSpace();
+
+}  // namespace dos

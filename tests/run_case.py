@@ -1,0 +1,243 @@
+#!/usr/bin/env python3
+"""Run one golden end-to-end case and compare everything it produced.
+
+A case is a directory:
+  args       the program's arguments, one per line (absent: none). The
+             command tail is these joined by single blanks. A line may hold
+             blanks of its own; only the line end is removed.
+  stdin      bytes fed to standard input (absent: empty input)
+  env        NAME=VALUE lines added to a small fixed environment; "-NAME"
+             removes a variable. In values, @DIR@ is the case's temporary
+             directory, @HELPERS@ the folder of the test helper programs,
+             @BIN@ the folder of the program under test.
+  in/        files copied into the temporary directory before the run
+  links      "NAME -> TARGET" lines: symbolic links made in the temporary
+             directory (targets take @DIR@ too), for example to /dev/full
+  mtimes     "PATH YYYY-MM-DD HH:MM:SS" lines: modification times to set
+             (TZ is UTC unless env sets it)
+  stdout, stderr, exit
+             what is expected (absent: empty, empty, 0). @DIR@ is replaced
+             in stdout and stderr before comparing.
+  out/       files expected afterwards. Every file in the directory after
+             the run must be in out/ (equal bytes), or come unchanged from
+             in/; every file of out/ must be there.
+  deleted    paths of in/ that the run is expected to remove
+  ignore     glob patterns of paths not compared (names made from the clock)
+
+The program runs in a fresh temporary directory, in a session of its own
+(no controlling terminal), with a time limit. With GOLDEN_UPDATE=1 the
+actual results are written into the case instead (stdout, stderr, exit,
+out/), for review before committing.
+"""
+import argparse
+import difflib
+import fnmatch
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import calendar
+
+TIME_LIMIT = 60
+
+
+def read(path, default=b""):
+    try:
+        with open(path, "rb") as f:
+            return f.read()
+    except FileNotFoundError:
+        return default
+
+
+def lines_of(path):
+    data = read(path)
+    if not data:
+        return []
+    text = data.decode("latin-1")
+    if text.endswith("\n"):
+        text = text[:-1]
+    return text.split("\n")
+
+
+def tree(root):
+    """Relative path -> bytes for every file (and link target) under root."""
+    result = {}
+    for base, dirs, files in os.walk(root):
+        for name in files + [d for d in dirs if os.path.islink(os.path.join(base, d))]:
+            full = os.path.join(base, name)
+            rel = os.path.relpath(full, root)
+            if os.path.islink(full):
+                result[rel] = b"-> " + os.readlink(full).encode()
+            else:
+                result[rel] = read(full)
+    return result
+
+
+def show_diff(what, expected, actual):
+    print(f"--- {what} differs")
+    try:
+        e = expected.decode("utf-8").splitlines(keepends=True)
+        a = actual.decode("utf-8").splitlines(keepends=True)
+        if b"\x00" in expected + actual:
+            raise UnicodeDecodeError("utf-8", b"", 0, 1, "binary")
+    except UnicodeDecodeError:
+        e = [expected.hex(" ", 1)[i:i + 48] + "\n" for i in range(0, len(expected.hex(" ", 1)), 48)]
+        a = [actual.hex(" ", 1)[i:i + 48] + "\n" for i in range(0, len(actual.hex(" ", 1)), 48)]
+    sys.stdout.writelines(
+        repr(line)[1:-1] + "\n" if not line.endswith("\n") else repr(line[:-1])[1:-1] + "\n"
+        for line in difflib.unified_diff(e, a, "expected", "actual", lineterm="\n"))
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--bin-dir", default="")
+    parser.add_argument("--helpers", default="")
+    parser.add_argument("--source-dir", default="")
+    parser.add_argument("case")
+    options = parser.parse_args()
+    case = os.path.abspath(options.case)
+    update = os.environ.get("GOLDEN_UPDATE") == "1"
+
+    work = tempfile.mkdtemp(prefix="golden-")
+    try:
+        def subst(text):
+            return (text.replace("@DIR@", work).replace("@HELPERS@", options.helpers)
+                    .replace("@BIN@", options.bin_dir).replace("@SRC@", options.source_dir))
+
+        env = {"PATH": "/usr/bin:/bin", "TZ": "UTC", "LC_ALL": "C", "HOME": work}
+        for sanitizer in ("ASAN_OPTIONS", "UBSAN_OPTIONS"):
+            if sanitizer in os.environ:
+                env[sanitizer] = os.environ[sanitizer]
+        for line in lines_of(os.path.join(case, "env")):
+            if not line:
+                continue
+            if line.startswith("-"):
+                env.pop(line[1:], None)
+                continue
+            name, _, value = line.partition("=")
+            env[name] = subst(value)
+
+        inputs = os.path.join(case, "in")
+        if os.path.isdir(inputs):
+            shutil.copytree(inputs, work, symlinks=True, dirs_exist_ok=True)
+        for line in lines_of(os.path.join(case, "links")):
+            if line:
+                name, _, target = line.partition(" -> ")
+                os.symlink(subst(target), os.path.join(work, name))
+        old_tz = os.environ.get("TZ")
+        for line in lines_of(os.path.join(case, "mtimes")):
+            if line:
+                path, _, stamp = line.partition(" ")
+                t = calendar.timegm(time.strptime(stamp.strip(), "%Y-%m-%d %H:%M:%S"))
+                if env.get("TZ", "UTC") != "UTC":
+                    os.environ["TZ"] = env["TZ"]
+                    time.tzset()
+                    t = time.mktime(time.strptime(stamp.strip(), "%Y-%m-%d %H:%M:%S"))
+                os.utime(os.path.join(work, path), (t, t), follow_symlinks=False)
+        if old_tz is None:
+            os.environ.pop("TZ", None)
+        else:
+            os.environ["TZ"] = old_tz
+        before = tree(work)
+
+        args = [options.program] + lines_of(os.path.join(case, "args"))
+        try:
+            run = subprocess.run(args, cwd=work, env=env, input=read(os.path.join(case, "stdin")),
+                                 capture_output=True, timeout=TIME_LIMIT, start_new_session=True)
+        except subprocess.TimeoutExpired:
+            print(f"FAIL: no end within {TIME_LIMIT} s")
+            return 1
+        after = tree(work)
+        ignore = [p for p in lines_of(os.path.join(case, "ignore")) if p]
+        deleted = set(p for p in lines_of(os.path.join(case, "deleted")) if p)
+
+        def ignored(path):
+            return any(fnmatch.fnmatch(path, pattern) for pattern in ignore)
+
+        if update:
+            for name, data in (("stdout", run.stdout), ("stderr", run.stderr)):
+                data = data.replace(work.encode(), b"@DIR@")
+                path = os.path.join(case, name)
+                if data:
+                    with open(path, "wb") as f:
+                        f.write(data)
+                elif os.path.exists(path):
+                    os.remove(path)
+            exit_path = os.path.join(case, "exit")
+            if run.returncode != 0:
+                with open(exit_path, "w") as f:
+                    f.write(f"{run.returncode}\n")
+            elif os.path.exists(exit_path):
+                os.remove(exit_path)
+            out = os.path.join(case, "out")
+            shutil.rmtree(out, ignore_errors=True)
+            for path, data in after.items():
+                if ignored(path) or before.get(path) == data:
+                    continue
+                target = os.path.join(out, path)
+                os.makedirs(os.path.dirname(target), exist_ok=True)
+                full = os.path.join(work, path)
+                if os.path.islink(full):
+                    os.symlink(os.readlink(full), target)
+                else:
+                    with open(target, "wb") as f:
+                        f.write(data)
+            gone = sorted(p for p in before if p not in after and not ignored(p))
+            deleted_path = os.path.join(case, "deleted")
+            if gone:
+                with open(deleted_path, "w") as f:
+                    f.write("".join(p + "\n" for p in gone))
+            elif os.path.exists(deleted_path):
+                os.remove(deleted_path)
+            print(f"updated {case}")
+            return 0
+
+        failed = False
+        for name, actual in (("stdout", run.stdout), ("stderr", run.stderr)):
+            expected = subst(read(os.path.join(case, name)).decode("latin-1")).encode("latin-1")
+            if expected != actual:
+                show_diff(name, expected, actual)
+                failed = True
+        expected_exit = int((read(os.path.join(case, "exit"), b"0").strip() or b"0"))
+        if run.returncode != expected_exit:
+            print(f"--- exit code: expected {expected_exit}, got {run.returncode}")
+            failed = True
+
+        expected_files = tree(os.path.join(case, "out")) if os.path.isdir(os.path.join(case, "out")) else {}
+        for path in sorted(set(after) | set(expected_files) | set(before)):
+            if ignored(path):
+                continue
+            if path in expected_files:
+                if path not in after:
+                    print(f"--- file {path}: expected, not written")
+                    failed = True
+                elif after[path] != expected_files[path]:
+                    show_diff(f"file {path}", expected_files[path], after[path])
+                    failed = True
+            elif path in before:
+                if path in deleted:
+                    if path in after:
+                        print(f"--- file {path}: expected to be deleted, still there")
+                        failed = True
+                elif path not in after:
+                    print(f"--- file {path}: deleted, expected unchanged")
+                    failed = True
+                elif after[path] != before[path]:
+                    show_diff(f"file {path} (expected unchanged)", before[path], after[path])
+                    failed = True
+            else:
+                print(f"--- file {path}: written, not expected")
+                failed = True
+        if failed:
+            print(f"FAIL: {case}")
+            return 1
+        return 0
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
