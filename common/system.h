@@ -36,7 +36,8 @@ uint8_t TimerTick();
 // The largest block of memory that could still be had: a fixed figure of
 // 64 MiB, or the number in DOS_FREE_MEMORY.
 int32_t LargestFreeMemory();
-// Free string storage: a fixed 16 MiB, or the number in DOS_STRING_SPACE.
+// Free string storage: a fixed 131,072 bytes, or the number in
+// DOS_STRING_SPACE.
 int32_t FreeStringSpace();
 
 }  // namespace dos

@@ -1,0 +1,104 @@
+#include "common/console.h"
+
+#include "common/host.h"
+#include "common/text.h"
+
+namespace dos {
+
+namespace {
+struct Console {
+  int32_t column = 0;
+  bool inputEnded = false;
+};
+Console g_console;
+
+// Function and cursor keys as the PC keyboard reports their scan codes.
+std::string ExtendedKey(const std::string& sequence) {
+  struct Key {
+    const char* sequence;
+    char scan;
+  };
+  static constexpr Key kKeys[] = {
+      {"\033[A", 0x48},  {"\033[B", 0x50},  {"\033[C", 0x4D},  {"\033[D", 0x4B},
+      {"\033[H", 0x47},  {"\033[F", 0x4F},  {"\033[1~", 0x47}, {"\033[4~", 0x4F},
+      {"\033[2~", 0x52}, {"\033[3~", 0x53}, {"\033[5~", 0x49}, {"\033[6~", 0x51},
+      {"\033OP", 0x3B},  {"\033OQ", 0x3C},  {"\033OR", 0x3D},  {"\033OS", 0x3E},
+      {"\033[15~", 0x3F}, {"\033[17~", 0x40}, {"\033[18~", 0x41}, {"\033[19~", 0x42},
+      {"\033[20~", 0x43}, {"\033[21~", 0x44},
+  };
+  for (const Key& key : kKeys)
+    if (sequence == key.sequence) return std::string(1, '\0') + key.scan;
+  return {};
+}
+}  // namespace
+
+std::string CommandTail() {
+  std::string tail;
+  const auto& arguments = host::Arguments();
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    if (i > 0) tail += ' ';
+    tail += arguments[i];
+  }
+  size_t first = 0;
+  while (first < tail.size() && (tail[first] == ' ' || tail[first] == '\t')) ++first;
+  return tail.substr(first);
+}
+
+void WriteText(std::string_view text) {
+  host::WriteStandard(1, text);
+  g_console.column += static_cast<int32_t>(text.size());
+}
+
+void WriteLine(std::string_view text) {
+  std::string line(text);
+  line += '\n';
+  host::WriteStandard(1, line);
+  g_console.column = 0;
+}
+
+void WriteNumber(int16_t number) { WriteLine(DecimalText(number) + " "); }
+
+int32_t ConsoleColumn() { return g_console.column; }
+
+std::string ReadConsoleLine(int limit) {
+  std::string line;
+  for (;;) {
+    const int byte = host::ReadStandardInputByte();
+    if (byte < 0) {
+      g_console.inputEnded = true;
+      break;
+    }
+    if (byte == '\n') break;
+    if (static_cast<int>(line.size()) < limit) line += static_cast<char>(byte);
+  }
+  // Enter from a DOS-style input file arrives as CR LF.
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (!(host::IsTerminal(0) && host::IsTerminal(1))) WriteLine();
+  else g_console.column = 0;
+  return line;
+}
+
+std::string PollKey() {
+  if (!host::IsTerminal(0)) {
+    if (g_console.inputEnded) return {};
+    const int byte = host::ReadStandardInputByte();
+    if (byte < 0) {
+      g_console.inputEnded = true;
+      return {};
+    }
+    return std::string(1, static_cast<char>(byte));
+  }
+  const std::string keys = host::ReadTerminalKeys();
+  if (keys.empty()) return {};
+  if (keys[0] == '\033' && keys.size() > 1) {
+    const std::string extended = ExtendedKey(keys);
+    return extended.empty() ? std::string(1, '\033') : extended;
+  }
+  // One key a call; a burst of typed keys beyond the first is dropped, as a
+  // full keyboard buffer would.
+  return keys.substr(0, 1);
+}
+
+bool KeyboardExhausted() { return !host::IsTerminal(0) && g_console.inputEnded; }
+
+}  // namespace dos

@@ -1,0 +1,209 @@
+#include "common/dos_names.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "common/errors.h"
+#include "common/host.h"
+#include "common/text.h"
+
+namespace dos::names {
+
+namespace {
+
+struct Cache {
+  bool on = false;
+  std::map<std::string, std::vector<host::Entry>> listings;
+};
+Cache g_cache;
+
+// The listing of a host directory, from the cache when it is on.
+const std::vector<host::Entry>* Listing(const std::string& directory) {
+  static std::vector<host::Entry> uncached;
+  if (g_cache.on) {
+    auto found = g_cache.listings.find(directory);
+    if (found == g_cache.listings.end()) {
+      std::vector<host::Entry> entries;
+      if (!host::ListDirectory(directory, entries)) return nullptr;
+      found = g_cache.listings.emplace(directory, std::move(entries)).first;
+    }
+    return &found->second;
+  }
+  if (!host::ListDirectory(directory, uncached)) return nullptr;
+  return &uncached;
+}
+
+std::string Join(const std::string& directory, const std::string& name) {
+  if (directory.empty()) return name;
+  if (directory.back() == '/') return directory + name;
+  return directory + "/" + name;
+}
+
+// The entry of directory that stands for component: the exact name, else the
+// first one equal in upper case. Empty when there is none.
+std::string MatchComponent(const std::string& directory, const std::string& component,
+                           bool& isDirectory) {
+  isDirectory = false;
+  if (!g_cache.on) {
+    const std::string exact = Join(directory, component);
+    if (host::LinkExists(exact)) {
+      isDirectory = host::KindOf(exact) == host::PathKind::Directory;
+      return component;
+    }
+  }
+  const std::vector<host::Entry>* entries = Listing(directory);
+  if (entries == nullptr) return {};
+  for (const host::Entry& entry : *entries)
+    if (entry.name == component) {
+      isDirectory = entry.isDirectory;
+      return entry.name;
+    }
+  const std::string wanted = UpperCase(component);
+  for (const host::Entry& entry : *entries)
+    if (UpperCase(entry.name) == wanted) {
+      isDirectory = entry.isDirectory;
+      return entry.name;
+    }
+  return {};
+}
+
+bool IsNullDevice(std::string component) {
+  if (!component.empty() && component.back() == ':') component.pop_back();
+  const size_t dot = component.find('.');
+  return UpperCase(component.substr(0, dot)) == "NUL";
+}
+
+}  // namespace
+
+Resolved Resolve(std::string_view dosName) {
+  Resolved result;
+  std::string_view rest = dosName;
+  std::string base;  // host directory the name starts from; "" is the current one
+  if (rest.size() >= 2 && rest[1] == ':' &&
+      ((rest[0] >= 'A' && rest[0] <= 'Z') || (rest[0] >= 'a' && rest[0] <= 'z'))) {
+    const char letter = static_cast<char>(rest[0] & ~0x20);
+    std::string root;
+    if (!host::GetEnvironment(std::string("DOS_DRIVE_") + letter, root) || root.empty()) {
+      result.raw = kRawNoSuchDrive;
+      return result;
+    }
+    base = root;
+    rest.remove_prefix(2);
+  }
+  if (!rest.empty() && (rest[0] == '\\' || rest[0] == '/')) {
+    if (base.empty()) base.assign(1, '/');
+  }
+
+  std::vector<std::string> components;
+  std::string current;
+  for (char c : rest) {
+    if (c == '\\' || c == '/') {
+      if (!current.empty()) components.push_back(current);
+      current.clear();
+    } else {
+      current += c;
+    }
+  }
+  if (!current.empty()) components.push_back(current);
+  if (components.empty()) {
+    result.raw = kRawNoSuchPath;
+    return result;
+  }
+  result.lastComponent = components.back();
+  if (IsNullDevice(components.back())) {
+    result.kind = Resolved::Kind::NullDevice;
+    return result;
+  }
+
+  std::string path = base;
+  bool found = true;
+  for (size_t i = 0; i + 1 < components.size(); ++i) {
+    const std::string& component = components[i];
+    std::string name = component;
+    if (found && component != "." && component != "..") {
+      bool isDirectory = false;
+      name = MatchComponent(path, component, isDirectory);
+      if (name.empty() || !isDirectory) {
+        found = false;
+        name = component;
+      }
+    }
+    path = Join(path, name);
+  }
+  result.directoryFound = found;
+  result.directory = path;
+  std::string last = components.back();
+  if (found && last != "." && last != "..") {
+    bool isDirectory = false;
+    const std::string match = MatchComponent(path, last, isDirectory);
+    if (!match.empty()) last = match;
+  }
+  result.path = Join(path, last);
+  result.kind = Resolved::Kind::Path;
+  return result;
+}
+
+bool HasWildcards(std::string_view dosName) {
+  return dosName.find_first_of("*?") != std::string_view::npos;
+}
+
+bool MatchesWildcard(std::string_view pattern, std::string_view name) {
+  const std::string p = UpperCase(pattern);
+  const std::string n = UpperCase(name);
+  // "NAME.*" also finds NAME without an extension, as DOS does.
+  if (p.size() >= 2 && p.compare(p.size() - 2, 2, ".*") == 0 && n.find('.') == std::string::npos &&
+      MatchesWildcard(p.substr(0, p.size() - 2), n))
+    return true;
+  size_t pi = 0, ni = 0, starP = std::string::npos, starN = 0;
+  while (ni < n.size()) {
+    if (pi < p.size() && (p[pi] == '?' || p[pi] == n[ni])) {
+      ++pi;
+      ++ni;
+    } else if (pi < p.size() && p[pi] == '*') {
+      starP = pi++;
+      starN = ni;
+    } else if (starP != std::string::npos) {
+      pi = starP + 1;
+      ni = ++starN;
+    } else {
+      return false;
+    }
+  }
+  while (pi < p.size() && p[pi] == '*') ++pi;
+  return pi == p.size();
+}
+
+bool FindFirstFile(std::string_view dosName, std::string& hostPath) {
+  const Resolved resolved = Resolve(dosName);
+  if (resolved.kind != Resolved::Kind::Path || !resolved.directoryFound) return false;
+  if (!HasWildcards(resolved.lastComponent)) {
+    bool isDirectory = false;
+    if (g_cache.on) {
+      const std::string match = MatchComponent(resolved.directory, resolved.lastComponent, isDirectory);
+      if (match.empty() || isDirectory) return false;
+      hostPath = Join(resolved.directory, match);
+      return true;
+    }
+    if (host::KindOf(resolved.path) != host::PathKind::File) return false;
+    hostPath = resolved.path;
+    return true;
+  }
+  const std::vector<host::Entry>* entries = Listing(resolved.directory);
+  if (entries == nullptr) return false;
+  for (const host::Entry& entry : *entries)
+    if (!entry.isDirectory && MatchesWildcard(resolved.lastComponent, entry.name)) {
+      hostPath = Join(resolved.directory, entry.name);
+      return true;
+    }
+  return false;
+}
+
+void UseCache(bool on) {
+  g_cache.on = on;
+  g_cache.listings.clear();
+}
+
+void DropCache() { g_cache.listings.clear(); }
+
+}  // namespace dos::names

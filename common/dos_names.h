@@ -1,0 +1,34 @@
+// DOS names to host paths, in one place. "\" and "/" both separate; X: is
+// the host directory in DOS_DRIVE_X (no variable, no drive); a name rooted
+// with "\" and no drive starts at the host's root. Each component is matched
+// without regard to case: the exact entry when it exists, otherwise the first
+// entry in byte order that is equal in upper case; a new file keeps the name
+// as given. NUL (any case, any extension, any directory) is the null device
+// and is never a path. Internal to common/.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace dos::names {
+
+struct Resolved {
+  enum class Kind { Path, NullDevice, Failed } kind = Kind::Failed;
+  std::string path;          // the host path (Path)
+  int raw = 0;               // why it failed (Failed)
+  bool directoryFound = false;  // every directory on the way exists
+  std::string directory;     // host directory holding the last component
+  std::string lastComponent; // the last component as given
+};
+
+Resolved Resolve(std::string_view dosName);
+bool HasWildcards(std::string_view dosName);
+// The first file (not a directory), in byte order, that a directory search
+// for the name finds; wildcards in the last component. False when none.
+bool FindFirstFile(std::string_view dosName, std::string& hostPath);
+// DOS-like wildcard match without regard to case.
+bool MatchesWildcard(std::string_view pattern, std::string_view name);
+
+void UseCache(bool on);
+void DropCache();
+
+}  // namespace dos::names

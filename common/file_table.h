@@ -1,0 +1,35 @@
+// The file table behind the numbered files. Internal to common/.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "common/files.h"
+
+namespace dos {
+
+struct FileSlot {
+  bool open = false;
+  bool isNull = false;    // the NUL device: writes vanish, reads find nothing
+  bool writable = false;
+  bool regular = true;    // a regular file: writes may be collected
+  bool seekable = true;
+  int handle = -1;
+  int64_t position = 0;   // offset of the next transfer
+  int32_t column = 0;     // characters since the last line end written
+  std::string cache;      // bytes read ahead, starting at cacheStart
+  int64_t cacheStart = 0;
+  std::string pending;    // bytes not yet written, starting at pendingStart
+  int64_t pendingStart = 0;
+  int deferredError = 0;  // a failed collected write, reported again at close
+};
+
+struct FileTable {
+  std::array<FileSlot, kFileSlots> slots;
+};
+
+FileTable& TheFileTable();
+// Sends every collected write to its file (before a program runs, at exit).
+void FlushAllFiles();
+
+}  // namespace dos

@@ -1,0 +1,486 @@
+#include "common/files.h"
+
+#include <algorithm>
+#include <array>
+
+#include "common/dos_names.h"
+#include "common/errors.h"
+#include "common/file_table.h"
+#include "common/host.h"
+
+namespace dos {
+
+namespace {
+
+constexpr size_t kReadAhead = 64 * 1024;
+constexpr size_t kWriteBehind = 64 * 1024;
+// DOS reads text ahead in pieces of this size; an empty read at a Ctrl-Z
+// consumes one such piece.
+constexpr int64_t kDosPiece = 256;
+constexpr char kCtrlZ = 0x1A;
+constexpr char kCR = 0x0D;
+constexpr char kLF = 0x0A;
+
+FileTable g_table;
+
+// The open slot of a number, or nullptr with the error recorded.
+FileSlot* OpenSlot(int number) {
+  if (number < 1 || number > kFileSlots || !g_table.slots[number - 1].open) {
+    RecordError(kRawBadFileNumber);
+    return nullptr;
+  }
+  return &g_table.slots[number - 1];
+}
+
+// Sends the write buffer to the file. The failure is kept on the slot so
+// that CloseFile reports it too.
+bool Flush(FileSlot& slot) {
+  if (slot.pending.empty()) return true;
+  const int raw = host::WriteAt(slot.handle, slot.pendingStart, slot.pending.data(), slot.pending.size(),
+                                slot.seekable);
+  slot.pending.clear();
+  if (raw != 0) {
+    if (slot.deferredError == 0) slot.deferredError = raw;
+    RecordError(raw);
+    return false;
+  }
+  return true;
+}
+
+// The byte at offset, or -1 past the end (or after a failed read, which is
+// recorded).
+int ByteAt(FileSlot& slot, int64_t offset) {
+  if (slot.isNull) return -1;
+  if (offset < slot.cacheStart || offset >= slot.cacheStart + static_cast<int64_t>(slot.cache.size())) {
+    if (!Flush(slot)) return -1;
+    slot.cache.resize(kReadAhead);
+    size_t got = 0;
+    const int raw = host::ReadAt(slot.handle, offset, slot.cache.data(), kReadAhead, got);
+    slot.cache.resize(got);
+    slot.cacheStart = offset;
+    if (raw != 0) {
+      RecordError(raw);
+      slot.cache.clear();
+      return -1;
+    }
+    if (got == 0) return -1;
+  }
+  return static_cast<unsigned char>(slot.cache[static_cast<size_t>(offset - slot.cacheStart)]);
+}
+
+int64_t Length(FileSlot& slot) {
+  if (slot.isNull) return 0;
+  int64_t size = 0;
+  if (!Flush(slot)) return 0;
+  const int raw = host::Size(slot.handle, size);
+  if (raw != 0) RecordError(raw);
+  return size;
+}
+
+void Write(FileSlot& slot, std::string_view bytes) {
+  if (slot.isNull || bytes.empty()) return;
+  if (!slot.writable) {
+    RecordError(kRawAccessDenied);
+    return;
+  }
+  // What was read ahead may now be stale.
+  slot.cache.clear();
+  if (!slot.regular) {
+    const int raw = host::WriteAt(slot.handle, slot.position, bytes.data(), bytes.size(), slot.seekable);
+    if (raw != 0) {
+      RecordError(raw);
+      return;
+    }
+  } else {
+    if (!slot.pending.empty() &&
+        slot.pendingStart + static_cast<int64_t>(slot.pending.size()) != slot.position)
+      Flush(slot);
+    if (slot.pending.empty()) slot.pendingStart = slot.position;
+    slot.pending.append(bytes);
+    if (slot.pending.size() >= kWriteBehind) Flush(slot);
+  }
+  slot.position += static_cast<int64_t>(bytes.size());
+}
+
+// After a read found nothing to deliver at a Ctrl-Z: DOS's read-ahead piece
+// is gone all the same.
+void ConsumePiece(FileSlot& slot, int64_t from) {
+  int64_t end = from;
+  while (end < from + kDosPiece && ByteAt(slot, end) >= 0) ++end;
+  slot.position = end;
+}
+
+void CloseSlot(FileSlot& slot) {
+  if (!slot.open) return;
+  if (!slot.isNull) {
+    Flush(slot);
+    if (slot.deferredError != 0) RecordError(slot.deferredError);
+    const int raw = host::Close(slot.handle);
+    if (raw != 0) RecordError(raw);
+  }
+  slot = FileSlot{};
+}
+
+void MarkChanged() { names::DropCache(); }
+
+}  // namespace
+
+FileTable& TheFileTable() { return g_table; }
+
+void FlushAllFiles() {
+  for (FileSlot& slot : g_table.slots)
+    if (slot.open && !slot.isNull) Flush(slot);
+}
+
+void OpenFile(std::string_view name, int number, OpenMode mode) {
+  ClearError();
+  if (number < 1 || number > kFileSlots) {
+    RecordError(kRawBadFileNumber);
+    return;
+  }
+  FileSlot& slot = g_table.slots[number - 1];
+  if (slot.open) {
+    RecordError(kRawNumberInUse);
+    return;
+  }
+  if (mode != OpenMode::Input && mode != OpenMode::Output && mode != OpenMode::Binary) {
+    RecordError(kRawBadMode);
+    return;
+  }
+  const names::Resolved resolved = names::Resolve(name);
+  if (resolved.kind == names::Resolved::Kind::Failed) {
+    RecordError(resolved.raw);
+    return;
+  }
+  FileSlot opened;
+  opened.open = true;
+  opened.writable = mode != OpenMode::Input;
+  if (resolved.kind == names::Resolved::Kind::NullDevice) {
+    opened.isNull = true;
+    slot = std::move(opened);
+    return;
+  }
+  if (!resolved.directoryFound) {
+    RecordError(kRawNoSuchPath);
+    return;
+  }
+  const host::Access access = mode == OpenMode::Input    ? host::Access::Read
+                              : mode == OpenMode::Output ? host::Access::Create
+                                                         : host::Access::ReadWrite;
+  bool regular = true;
+  const int raw = host::Open(resolved.path, access, opened.handle, regular);
+  if (raw != 0) {
+    RecordError(raw);
+    return;
+  }
+  if (mode != OpenMode::Input) MarkChanged();
+  opened.regular = regular;
+  opened.seekable = regular;
+  slot = std::move(opened);
+}
+
+void CloseFile(std::initializer_list<int> numbers) {
+  ClearError();
+  if (numbers.size() == 0) {
+    for (FileSlot& slot : g_table.slots) CloseSlot(slot);
+    return;
+  }
+  for (int number : numbers) {
+    if (FileSlot* slot = OpenSlot(number)) CloseSlot(*slot);
+  }
+}
+
+int FreeFileNumber() {
+  for (int number = 1; number <= kFileSlots; ++number)
+    if (!g_table.slots[number - 1].open) return number;
+  return 0;
+}
+
+std::string ReadLine(int number) {
+  ClearError();
+  FileSlot* slot = OpenSlot(number);
+  if (slot == nullptr) return {};
+  const int64_t start = slot->position;
+  int64_t at = start;
+  std::string line;
+  for (;;) {
+    const int byte = ByteAt(*slot, at);
+    if (byte < 0 || byte == kCtrlZ) {
+      RecordError(kRawShortRead);
+      if (at == start && byte == kCtrlZ) {
+        ConsumePiece(*slot, start);
+      } else {
+        slot->position = at;
+      }
+      return line;
+    }
+    ++at;
+    if (byte == kCR) {
+      if (ByteAt(*slot, at) == kLF) ++at;
+      slot->position = at;
+      return line;
+    }
+    line += static_cast<char>(byte);
+  }
+}
+
+std::string ReadField(int number) {
+  ClearError();
+  FileSlot* slot = OpenSlot(number);
+  if (slot == nullptr) return {};
+  const int64_t start = slot->position;
+  int64_t at = start;
+  while (ByteAt(*slot, at) == ' ') ++at;
+  std::string field;
+  auto endOfData = [&](int byte) {
+    RecordError(kRawShortRead);
+    if (field.empty() && byte == kCtrlZ && at == start) {
+      ConsumePiece(*slot, start);
+    } else {
+      slot->position = at;
+    }
+    return field;
+  };
+  int byte = ByteAt(*slot, at);
+  if (byte < 0 || byte == kCtrlZ) return endOfData(byte);
+  if (byte == '"') {
+    ++at;
+    for (;;) {
+      byte = ByteAt(*slot, at);
+      if (byte < 0 || byte == kCtrlZ) return endOfData(byte);
+      ++at;
+      if (byte == '"') break;
+      field += static_cast<char>(byte);
+    }
+    while (ByteAt(*slot, at) == ' ') ++at;
+    byte = ByteAt(*slot, at);
+  } else {
+    for (;;) {
+      byte = ByteAt(*slot, at);
+      if (byte < 0 || byte == kCtrlZ) return endOfData(byte);
+      if (byte == ',' || byte == kCR || byte == kLF) break;
+      field += static_cast<char>(byte);
+      ++at;
+    }
+  }
+  if (byte == ',' || byte == kLF) {
+    ++at;
+  } else if (byte == kCR) {
+    ++at;
+    if (ByteAt(*slot, at) == kLF) ++at;
+  }
+  slot->position = at;
+  return field;
+}
+
+bool AtEnd(int number) {
+  ClearError();
+  FileSlot* slot = OpenSlot(number);
+  if (slot == nullptr) return true;
+  const int byte = ByteAt(*slot, slot->position);
+  if (byte < 0) return true;
+  if (byte == kCtrlZ) {
+    ++slot->position;
+    return true;
+  }
+  return false;
+}
+
+void WriteFileText(int number, std::string_view text, bool lineEnd) {
+  ClearError();
+  FileSlot* slot = OpenSlot(number);
+  if (slot == nullptr) return;
+  Write(*slot, text);
+  slot->column += static_cast<int32_t>(text.size());
+  if (lineEnd) {
+    Write(*slot, "\r\n");
+    slot->column = 0;
+  }
+}
+
+int32_t FileColumn(int number) {
+  if (number < 1 || number > kFileSlots) return 0;
+  return g_table.slots[number - 1].column;
+}
+
+void ReadBytes(int number, std::string& destination) {
+  ClearError();
+  FileSlot* slot = OpenSlot(number);
+  if (slot == nullptr) return;
+  size_t got = 0;
+  while (got < destination.size()) {
+    const int byte = ByteAt(*slot, slot->position);
+    if (byte < 0) break;
+    // Take as much of the read-ahead as fits in one go.
+    const size_t offset = static_cast<size_t>(slot->position - slot->cacheStart);
+    const size_t take = std::min(destination.size() - got, slot->cache.size() - offset);
+    std::copy_n(slot->cache.data() + offset, take, destination.data() + got);
+    got += take;
+    slot->position += static_cast<int64_t>(take);
+  }
+  if (got < destination.size()) RecordError(kRawShortRead);
+}
+
+void ReadBytesAt(int number, int32_t position, std::string& destination) {
+  SeekTo(number, position);
+  if (RawError() != 0) return;
+  ReadBytes(number, destination);
+}
+
+void WriteBytes(int number, std::string_view source) {
+  ClearError();
+  if (FileSlot* slot = OpenSlot(number)) Write(*slot, source);
+}
+
+void SeekTo(int number, int32_t position) {
+  ClearError();
+  FileSlot* slot = OpenSlot(number);
+  if (slot == nullptr) return;
+  if (position < 1) {
+    RecordError(63);  // "Bad record number"
+    return;
+  }
+  slot->position = static_cast<int64_t>(position) - 1;
+}
+
+int32_t FileLength(int number) {
+  ClearError();
+  FileSlot* slot = OpenSlot(number);
+  if (slot == nullptr) return 0;
+  return static_cast<int32_t>(Length(*slot));
+}
+
+int32_t FilePosition(int number) {
+  if (number < 1 || number > kFileSlots || !g_table.slots[number - 1].open) return 0;
+  return static_cast<int32_t>(g_table.slots[number - 1].position + 1);
+}
+
+bool FileExists(std::string_view name) {
+  ClearError();
+  return GuardedFileExists(name);
+}
+
+bool GuardedFileExists(std::string_view name) {
+  const names::Resolved resolved = names::Resolve(name);
+  if (resolved.kind == names::Resolved::Kind::NullDevice) return true;
+  std::string path;
+  return names::FindFirstFile(name, path);
+}
+
+namespace {
+// Deletes one file, returning the raw code.
+int Delete(std::string_view name) {
+  if (names::HasWildcards(name)) return kRawNoSuchFile;
+  const names::Resolved resolved = names::Resolve(name);
+  if (resolved.kind == names::Resolved::Kind::Failed) return resolved.raw;
+  if (resolved.kind == names::Resolved::Kind::NullDevice) return kRawAccessDenied;
+  if (!resolved.directoryFound) return kRawNoSuchPath;
+  if (!host::LinkExists(resolved.path)) return kRawNoSuchFile;
+  if (host::KindOf(resolved.path) == host::PathKind::Directory) return kRawAccessDenied;
+  MarkChanged();
+  return host::Unlink(resolved.path);
+}
+}  // namespace
+
+void DeleteFile(std::string_view name) {
+  ClearError();
+  if (const int raw = Delete(name)) RecordError(raw);
+}
+
+void GuardedDeleteFile(std::string_view name) { Delete(name); }
+
+void RenameFile(std::string_view oldName, std::string_view newName) {
+  ClearError();
+  if (names::HasWildcards(oldName) || names::HasWildcards(newName)) {
+    RecordError(kRawNoSuchFile);
+    return;
+  }
+  const names::Resolved from = names::Resolve(oldName);
+  const names::Resolved to = names::Resolve(newName);
+  for (const names::Resolved* side : {&from, &to}) {
+    if (side->kind == names::Resolved::Kind::Failed) {
+      RecordError(side->raw);
+      return;
+    }
+    if (side->kind == names::Resolved::Kind::NullDevice) {
+      RecordError(kRawAccessDenied);
+      return;
+    }
+  }
+  if (!from.directoryFound) {
+    RecordError(kRawNoSuchPath);
+    return;
+  }
+  if (!host::LinkExists(from.path)) {
+    RecordError(kRawNoSuchFile);
+    return;
+  }
+  if (!to.directoryFound) {
+    RecordError(kRawNoSuchPath);
+    return;
+  }
+  // The new name matched case-insensitively is an existing file, unless it
+  // is the old file itself being renamed to another case.
+  if (host::LinkExists(to.path) && to.path != from.path) {
+    RecordError(kRawAccessDenied);
+    return;
+  }
+  MarkChanged();
+  const std::string target = to.path != from.path ? to.path
+                             : to.directory.empty() ? to.lastComponent
+                                                    : to.directory + "/" + to.lastComponent;
+  if (target == from.path) return;
+  if (const int raw = host::RenameNoReplace(from.path, target)) RecordError(raw);
+}
+
+bool FindFileStamp(std::string_view name, DosStamp& stamp) {
+  std::string path;
+  if (!names::FindFirstFile(name, path)) return false;
+  time_t seconds = 0;
+  std::tm local{};
+  if (!host::ModificationTime(path, seconds) || !host::LocalTime(seconds, local)) return false;
+  int year = local.tm_year + 1900;
+  if (year < 1980) {
+    stamp = DosStamp{static_cast<uint16_t>((0 << 9) | (1 << 5) | 1), 0};
+    return true;
+  }
+  if (year > 2107) {
+    stamp = DosStamp{static_cast<uint16_t>((127 << 9) | (12 << 5) | 31),
+                     static_cast<uint16_t>((23 << 11) | (59 << 5) | 29)};
+    return true;
+  }
+  stamp.date = static_cast<uint16_t>(((year - 1980) << 9) | ((local.tm_mon + 1) << 5) | local.tm_mday);
+  stamp.time = static_cast<uint16_t>((local.tm_hour << 11) | (local.tm_min << 5) | (local.tm_sec / 2));
+  return true;
+}
+
+bool CreateNewFile(std::string_view name) {
+  ClearError();
+  const names::Resolved resolved = names::Resolve(name);
+  if (resolved.kind == names::Resolved::Kind::Failed) {
+    RecordError(resolved.raw);
+    return false;
+  }
+  if (resolved.kind == names::Resolved::Kind::NullDevice) {
+    RecordError(kRawAccessDenied);
+    return false;
+  }
+  if (!resolved.directoryFound) {
+    RecordError(kRawNoSuchPath);
+    return false;
+  }
+  int handle = -1;
+  bool regular = true;
+  const int raw = host::Open(resolved.path, host::Access::CreateNew, handle, regular);
+  if (raw != 0) {
+    RecordError(raw);
+    return false;
+  }
+  MarkChanged();
+  host::Close(handle);
+  return true;
+}
+
+void UseDirectoryCache(bool on) { names::UseCache(on); }
+
+}  // namespace dos

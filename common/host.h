@@ -1,0 +1,62 @@
+// The host layer: every call of the operating system made by the library is
+// behind these few primitives (host_posix.cpp), in host terms, with failures
+// already turned into DOS raw codes. Nothing outside common/ includes this.
+#pragma once
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dos::host {
+
+// An entry of a directory listing.
+struct Entry {
+  std::string name;
+  bool isDirectory = false;
+};
+
+// The raw DOS code for the current errno.
+int RawFromErrno(int error);
+
+// Directory listing sorted by name (bytes); false when the directory cannot
+// be read.
+bool ListDirectory(const std::string& path, std::vector<Entry>& entries);
+enum class PathKind { Missing, File, Directory };
+PathKind KindOf(const std::string& path);      // follows links
+bool LinkExists(const std::string& path);      // the entry itself, links included
+bool ModificationTime(const std::string& path, time_t& seconds);
+
+// Files. Handles are the host's descriptors; all return the raw code (0 ok).
+enum class Access { Read, ReadWrite, Create, CreateNew };
+int Open(const std::string& path, Access access, int& handle, bool& isRegularFile);
+int Close(int handle);
+// Read at an offset (sequentially when the handle cannot seek).
+int ReadAt(int handle, int64_t offset, char* buffer, size_t count, size_t& got);
+int WriteAt(int handle, int64_t offset, const char* data, size_t count, bool seekable);
+int Size(int handle, int64_t& size);
+int Unlink(const std::string& path);
+int RenameNoReplace(const std::string& from, const std::string& to);
+
+// Standard streams and the terminal.
+void WriteStandard(int stream, std::string_view bytes);  // 1 out, 2 error
+bool IsTerminal(int stream);                             // 0, 1, 2
+// One byte from standard input without buffering ahead; -1 at the end.
+int ReadStandardInputByte();
+// Terminal keyboard: the bytes waiting, without waiting and without echo.
+std::string ReadTerminalKeys();
+// The terminal's cursor position (1-based); false when it does not answer.
+bool QueryCursor(int& row, int& column);
+
+// Processes.
+void SetArguments(int argc, char** argv);
+const std::vector<std::string>& Arguments();
+std::vector<std::string> Environment();
+bool GetEnvironment(std::string_view name, std::string& value);
+// Start and wait; the DOS result word.
+uint16_t Spawn(const std::string& path, const std::vector<std::string>& arguments);
+[[noreturn]] void Exit(int code);
+double SecondsSinceLocalMidnight();
+bool LocalTime(time_t seconds, std::tm& result);
+
+}  // namespace dos::host

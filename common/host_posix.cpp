@@ -1,0 +1,327 @@
+// POSIX implementation of the host layer.
+#include "common/host.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "common/errors.h"
+
+extern char** environ;
+
+namespace dos::host {
+
+namespace {
+std::vector<std::string> g_arguments;
+}  // namespace
+
+int RawFromErrno(int error) {
+  switch (error) {
+    case 0: return 0;
+    case ENOENT: return kRawNoSuchFile;
+    case ENOTDIR: return kRawNoSuchPath;
+    case EMFILE:
+    case ENFILE: return kRawTooManyFiles;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+    case EEXIST:
+    case ENOTEMPTY:
+    case ELOOP:
+    case ETXTBSY: return kRawAccessDenied;
+    case EBADF: return kRawBadFileNumber;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return kRawShortWrite;
+    case EXDEV: return 74;         // "Rename across disks"
+    case ENAMETOOLONG: return 64;  // "Bad filename"
+    case ENOMEM: return 8;
+    default: return 57;  // "Device I/O error"
+  }
+}
+
+bool ListDirectory(const std::string& path, std::vector<Entry>& entries) {
+  entries.clear();
+  DIR* dir = opendir(path.empty() ? "." : path.c_str());
+  if (dir == nullptr) return false;
+  while (dirent* entry = readdir(dir)) {
+    std::string name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    bool isDirectory = entry->d_type == DT_DIR;
+    if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
+      struct stat info {};
+      const std::string full = (path.empty() ? std::string() : path + "/") + name;
+      isDirectory = stat(full.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    }
+    entries.push_back({std::move(name), isDirectory});
+  }
+  closedir(dir);
+  std::sort(entries.begin(), entries.end(),
+            [](const Entry& a, const Entry& b) { return a.name < b.name; });
+  return true;
+}
+
+PathKind KindOf(const std::string& path) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0) return PathKind::Missing;
+  return S_ISDIR(info.st_mode) ? PathKind::Directory : PathKind::File;
+}
+
+bool LinkExists(const std::string& path) {
+  struct stat info {};
+  return lstat(path.c_str(), &info) == 0;
+}
+
+bool ModificationTime(const std::string& path, time_t& seconds) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0) return false;
+  seconds = info.st_mtime;
+  return true;
+}
+
+int Open(const std::string& path, Access access, int& handle, bool& isRegularFile) {
+  int flags = O_CLOEXEC;
+  switch (access) {
+    case Access::Read: flags |= O_RDONLY; break;
+    case Access::ReadWrite: flags |= O_RDWR | O_CREAT; break;
+    case Access::Create: flags |= O_RDWR | O_CREAT | O_TRUNC; break;
+    case Access::CreateNew: flags |= O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW; break;
+  }
+  // A directory is never a file: refuse it before O_TRUNC or O_CREAT see it.
+  if (KindOf(path) == PathKind::Directory) return kRawAccessDenied;
+  handle = open(path.c_str(), flags, 0666);
+  if (handle < 0) return RawFromErrno(errno);
+  struct stat info {};
+  if (fstat(handle, &info) != 0) {
+    const int raw = RawFromErrno(errno);
+    close(handle);
+    return raw;
+  }
+  if (S_ISDIR(info.st_mode)) {
+    close(handle);
+    return kRawAccessDenied;
+  }
+  isRegularFile = S_ISREG(info.st_mode);
+  return 0;
+}
+
+int Close(int handle) { return close(handle) == 0 ? 0 : RawFromErrno(errno); }
+
+int ReadAt(int handle, int64_t offset, char* buffer, size_t count, size_t& got) {
+  got = 0;
+  while (got < count) {
+    ssize_t n = pread(handle, buffer + got, count - got, offset + static_cast<int64_t>(got));
+    if (n < 0 && errno == ESPIPE) n = read(handle, buffer + got, count - got);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return RawFromErrno(errno);
+    }
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  return 0;
+}
+
+int WriteAt(int handle, int64_t offset, const char* data, size_t count, bool seekable) {
+  size_t done = 0;
+  while (done < count) {
+    const ssize_t n = seekable
+                          ? pwrite(handle, data + done, count - done, offset + static_cast<int64_t>(done))
+                          : write(handle, data + done, count - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return RawFromErrno(errno);
+    }
+    if (n == 0) return kRawShortWrite;
+    done += static_cast<size_t>(n);
+  }
+  return 0;
+}
+
+int Size(int handle, int64_t& size) {
+  struct stat info {};
+  if (fstat(handle, &info) != 0) return RawFromErrno(errno);
+  size = S_ISREG(info.st_mode) ? info.st_size : 0;
+  return 0;
+}
+
+int Unlink(const std::string& path) { return unlink(path.c_str()) == 0 ? 0 : RawFromErrno(errno); }
+
+int RenameNoReplace(const std::string& from, const std::string& to) {
+#ifdef RENAME_NOREPLACE
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return RawFromErrno(errno);
+#endif
+  // Without an atomic no-replace rename, a hard link refuses an existing
+  // target just the same; directories and links across devices fall back to
+  // a checked rename.
+  if (link(from.c_str(), to.c_str()) == 0) {
+    if (unlink(from.c_str()) == 0) return 0;
+    const int raw = RawFromErrno(errno);
+    unlink(to.c_str());
+    return raw;
+  }
+  if (errno == EEXIST) return kRawAccessDenied;
+  if (LinkExists(to)) return kRawAccessDenied;
+  return rename(from.c_str(), to.c_str()) == 0 ? 0 : RawFromErrno(errno);
+}
+
+void WriteStandard(int stream, std::string_view bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = write(stream, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;  // a closed pipe or a full disk: console output is best effort
+    done += static_cast<size_t>(n);
+  }
+}
+
+bool IsTerminal(int stream) { return isatty(stream) == 1; }
+
+int ReadStandardInputByte() {
+  unsigned char byte = 0;
+  for (;;) {
+    const ssize_t n = read(0, &byte, 1);
+    if (n == 1) return byte;
+    if (n < 0 && errno == EINTR) continue;
+    return -1;
+  }
+}
+
+namespace {
+// Raw, non-blocking terminal input for the duration of one call.
+class RawTerminal {
+ public:
+  explicit RawTerminal(int fd) : fd_(fd) {
+    ok_ = tcgetattr(fd_, &saved_) == 0;
+    if (!ok_) return;
+    termios raw = saved_;
+    raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO | ISIG));
+    raw.c_iflag &= static_cast<tcflag_t>(~(ICRNL | IXON));
+    raw.c_cc[VMIN] = 0;
+    raw.c_cc[VTIME] = 0;
+    tcsetattr(fd_, TCSANOW, &raw);
+  }
+  ~RawTerminal() {
+    if (ok_) tcsetattr(fd_, TCSANOW, &saved_);
+  }
+  RawTerminal(const RawTerminal&) = delete;
+  RawTerminal& operator=(const RawTerminal&) = delete;
+  bool ok() const { return ok_; }
+
+ private:
+  int fd_;
+  bool ok_ = false;
+  termios saved_{};
+};
+
+std::string ReadWaiting(int fd, int waitMilliseconds) {
+  std::string bytes;
+  pollfd entry{fd, POLLIN, 0};
+  while (poll(&entry, 1, bytes.empty() ? waitMilliseconds : 10) > 0) {
+    char buffer[64];
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n <= 0) break;
+    bytes.append(buffer, static_cast<size_t>(n));
+  }
+  return bytes;
+}
+}  // namespace
+
+std::string ReadTerminalKeys() {
+  RawTerminal raw(0);
+  if (!raw.ok()) return {};
+  return ReadWaiting(0, 0);
+}
+
+bool QueryCursor(int& row, int& column) {
+  const int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool found = false;
+  {
+    RawTerminal raw(fd);
+    if (raw.ok() && write(fd, "\033[6n", 4) == 4) {
+      const std::string answer = ReadWaiting(fd, 200);
+      const size_t start = answer.rfind("\033[");
+      if (start != std::string::npos &&
+          std::sscanf(answer.c_str() + start, "\033[%d;%dR", &row, &column) == 2)
+        found = true;
+    }
+  }
+  close(fd);
+  return found;
+}
+
+void SetArguments(int argc, char** argv) { g_arguments.assign(argv + std::min(argc, 1), argv + argc); }
+
+const std::vector<std::string>& Arguments() { return g_arguments; }
+
+std::vector<std::string> Environment() {
+  std::vector<std::string> block;
+  for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) block.emplace_back(*entry);
+  return block;
+}
+
+bool GetEnvironment(std::string_view name, std::string& value) {
+  const char* found = std::getenv(std::string(name).c_str());
+  if (found == nullptr) return false;
+  value = found;
+  return true;
+}
+
+uint16_t Spawn(const std::string& path, const std::vector<std::string>& arguments) {
+  std::vector<char*> argv;
+  std::vector<std::string> copies(arguments);
+  copies.insert(copies.begin(), path);
+  for (std::string& argument : copies) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  pid_t child = 0;
+  const int error = posix_spawn(&child, path.c_str(), nullptr, nullptr, argv.data(), environ);
+  if (error != 0) {
+    switch (error) {
+      case ENOENT:
+      case ENOTDIR: return 2;
+      case ENOMEM:
+      case E2BIG: return 8;
+      case ENOEXEC: return 11;
+      default: return 5;
+    }
+  }
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0) {
+    if (errno != EINTR) return 5;
+  }
+  if (WIFEXITED(status)) return static_cast<uint16_t>(WEXITSTATUS(status) & 0xFF);
+  if (WIFSIGNALED(status)) {
+    const int signal = WTERMSIG(status);
+    return static_cast<uint16_t>((signal == SIGINT || signal == SIGQUIT) ? 0x100 : 0x200);
+  }
+  return 0x200;
+}
+
+void Exit(int code) { std::exit(code & 0xFF); }
+
+double SecondsSinceLocalMidnight() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  std::tm local{};
+  localtime_r(&now.tv_sec, &local);
+  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + now.tv_nsec / 1e9;
+}
+
+bool LocalTime(time_t seconds, std::tm& result) { return localtime_r(&seconds, &result) != nullptr; }
+
+}  // namespace dos::host

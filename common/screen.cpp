@@ -1,0 +1,64 @@
+#include "common/screen.h"
+
+#include <string>
+
+#include "common/host.h"
+#include "common/text.h"
+
+namespace dos {
+
+namespace {
+bool OnTerminal() { return host::IsTerminal(2); }
+
+void Position(int& row, int& column) {
+  row = 1;
+  column = 1;
+  if (OnTerminal()) host::QueryCursor(row, column);
+}
+}  // namespace
+
+void WriteScreenAt(std::string_view text, int row, int column, int colour) {
+  if (text.empty()) return;
+  if (!OnTerminal()) {
+    const std::string shown = TrimRight(text);
+    if (!shown.empty()) host::WriteStandard(2, shown + "\n");
+    return;
+  }
+  std::string out = "\0337\033[" + std::to_string(row) + ";" + std::to_string(column) + "H";
+  // Only the standard attribute is mapped; -1 keeps what the screen shows.
+  if (colour >= 0) out += "\033[0m";
+  out += text;
+  out += "\0338";
+  host::WriteStandard(2, out);
+}
+
+int CursorRow() {
+  int row = 1, column = 1;
+  Position(row, column);
+  return row;
+}
+
+int CursorColumn() {
+  int row = 1, column = 1;
+  Position(row, column);
+  return column;
+}
+
+void MoveCursor(std::optional<int> row, std::optional<int> column, std::optional<int> visible) {
+  if (!OnTerminal()) return;
+  std::string out;
+  if (row || column) {
+    int currentRow = 1, currentColumn = 1;
+    if (!row || !column) Position(currentRow, currentColumn);
+    out += "\033[" + std::to_string(row.value_or(currentRow)) + ";" +
+           std::to_string(column.value_or(currentColumn)) + "H";
+  }
+  if (visible) out += *visible == 1 ? "\033[?25h" : "\033[?25l";
+  host::WriteStandard(2, out);
+}
+
+void Beep() {
+  if (OnTerminal()) host::WriteStandard(2, "\a");
+}
+
+}  // namespace dos

@@ -1,0 +1,108 @@
+#include "common/system.h"
+
+#include <cstdlib>
+
+#include "common/dos_names.h"
+#include "common/errors.h"
+#include "common/file_table.h"
+#include "common/host.h"
+
+namespace dos {
+
+namespace {
+// Splits a command tail into arguments at blanks and tabs outside double
+// quotes; the quotes go, a backslash is an ordinary character.
+std::vector<std::string> SplitTail(std::string_view tail) {
+  std::vector<std::string> arguments;
+  std::string current;
+  bool inArgument = false, quoted = false;
+  for (char c : tail) {
+    if (c == '"') {
+      quoted = !quoted;
+      inArgument = true;
+    } else if ((c == ' ' || c == '\t') && !quoted) {
+      if (inArgument) arguments.push_back(current);
+      current.clear();
+      inArgument = false;
+    } else {
+      current += c;
+      inArgument = true;
+    }
+  }
+  if (inArgument) arguments.push_back(current);
+  return arguments;
+}
+
+int32_t FigureFrom(const char* variable, int32_t fallback) {
+  std::string value;
+  if (!host::GetEnvironment(variable, value)) return fallback;
+  char* end = nullptr;
+  const long long figure = std::strtoll(value.c_str(), &end, 10);
+  if (end == value.c_str() || figure < 0) return fallback;
+  return figure > INT32_MAX ? INT32_MAX : static_cast<int32_t>(figure);
+}
+
+uint16_t Start(std::string_view programFile, const std::vector<std::string>& arguments) {
+  const names::Resolved resolved = names::Resolve(programFile);
+  if (resolved.kind != names::Resolved::Kind::Path) return 2;
+  // The child must see what was written so far, and may change any file.
+  FlushAllFiles();
+  names::DropCache();
+  const uint16_t result = host::Spawn(resolved.path, arguments);
+  names::DropCache();
+  return result;
+}
+}  // namespace
+
+void StartProgram(int argc, char** argv) { host::SetArguments(argc, argv); }
+
+void EndProgram(int exitCode) {
+  for (FileSlot& slot : TheFileTable().slots)
+    if (slot.open && !slot.isNull) {
+      FlushAllFiles();
+      break;
+    }
+  host::Exit(exitCode);
+}
+
+std::vector<std::string> EnvironmentBlock() { return host::Environment(); }
+
+std::string EnvironmentValue(std::string_view name) {
+  std::string value;
+  host::GetEnvironment(name, value);
+  return value;
+}
+
+bool EnvironmentHas(std::string_view name) {
+  std::string value;
+  return host::GetEnvironment(name, value);
+}
+
+uint16_t RunProgram(std::string_view programFile, std::string_view tail) {
+  return Start(programFile, SplitTail(tail));
+}
+
+uint16_t RunCommandProcessor(std::string_view tail) {
+  std::string processor;
+  if (!host::GetEnvironment("COMSPEC", processor) || processor.empty()) processor = "/bin/sh";
+  std::vector<std::string> arguments;
+  if (tail.size() >= 2 && tail[0] == '/' && (tail[1] == 'C' || tail[1] == 'c')) {
+    std::string_view text = tail.substr(2);
+    if (!text.empty() && text[0] == ' ') text.remove_prefix(1);
+    arguments = {"-c", std::string(text)};
+  } else {
+    arguments = SplitTail(tail);
+  }
+  return Start(processor, arguments);
+}
+
+uint8_t TimerTick() {
+  const double ticks = host::SecondsSinceLocalMidnight() * 1193180.0 / 65536.0;
+  return static_cast<uint8_t>(static_cast<uint64_t>(ticks) & 0xFF);
+}
+
+int32_t LargestFreeMemory() { return FigureFrom("DOS_FREE_MEMORY", 64 * 1024 * 1024); }
+
+int32_t FreeStringSpace() { return FigureFrom("DOS_STRING_SPACE", 131072); }
+
+}  // namespace dos
