@@ -1,0 +1,11 @@
+// The three file names from the one the user gave.
+#pragma once
+#include "merge_state.h"
+
+namespace rejoin {
+
+// From sourceName (already upper case): up to and with its first "." the
+// split and merged names take SPL and TRN; without a "." the source gets .BAS.
+void MakeFileNames(MergeState& state);
+
+}  // namespace rejoin

@@ -1,0 +1,117 @@
+#include "merge.h"
+
+#include <string>
+#include <string_view>
+
+#include "common/console.h"
+#include "common/errors.h"
+#include "common/files.h"
+#include "common/screen.h"
+#include "common/system.h"
+#include "common/text.h"
+#include "file_names.h"
+#include "line_merge.h"
+#include "logical_line.h"
+#include "split_file.h"
+
+namespace rejoin {
+
+namespace {
+
+constexpr int kNameLimit = 127;
+
+// The one way REJOIN stops before its end.
+[[noreturn]] void Stop(std::string_view message) {
+  dos::WriteLine(message);
+  dos::EndProgram(1);
+}
+
+[[noreturn]] void StopOnFile(std::string_view what, std::string_view name) {
+  Stop(std::string(what) + " " + std::string(name) + ": " + dos::ErrorMessage(dos::LastError()));
+}
+
+// The line as merged so far and the record that does not fit it. The
+// "Merging:" line has no line end yet, so this continues right after it.
+[[noreturn]] void ReportMismatch(const MergeState& state) {
+  dos::WriteLine(state.line);
+  dos::WriteLine(state.splitText);
+  dos::WriteLine();
+  Stop("Files do not match.  Program terminated.");
+}
+
+// Inputs first, so that a missing one never leaves a merged file behind.
+void OpenFiles(const MergeState& state) {
+  dos::OpenFile(state.sourceName, kSourceFile, dos::OpenMode::Input);
+  if (dos::LastError() != 0) StopOnFile("Cannot open", state.sourceName);
+  dos::OpenFile(state.splitName, kSplitFile, dos::OpenMode::Input);
+  if (dos::LastError() != 0) StopOnFile("Cannot open", state.splitName);
+  dos::OpenFile(state.mergedName, kMergedFile, dos::OpenMode::Output);
+  if (dos::LastError() != 0) StopOnFile("Cannot create", state.mergedName);
+}
+
+[[noreturn]] void StopOnWriteFailure(const MergeState& state) {
+  const int16_t error = dos::LastError();
+  dos::WriteLine();  // end the "Merging:" line
+  Stop("Cannot write " + state.mergedName + ": " + dos::ErrorMessage(error));
+}
+
+}  // namespace
+
+MergeOutcome MergeSource(MergeState& state) {
+  state.sourceLineNumber = 0;
+  ReadSplitRecord(state);
+  while (!dos::AtEnd(kSourceFile)) {
+    ReadLogicalLine(state);
+    ++state.sourceLineNumber;
+    state.searchPos = 0;
+    state.lengthChange = 0;
+    while (state.splitRecordNumber == state.sourceLineNumber) {
+      const bool fits = state.splitQuotePos != 0 ? ApplyStringRecord(state)
+                                                 : ApplyCommentRecord(state);
+      if (!fits) return MergeOutcome::Mismatch;
+      ReadSplitRecord(state);
+    }
+    if (state.lengthChange != 0) RealignComment(state);
+    dos::WriteFileText(kMergedFile, state.line, true);
+    if (dos::LastError() != 0) return MergeOutcome::WriteFailed;
+  }
+  return MergeOutcome::Merged;
+}
+
+void RunRejoin() {
+  MergeState state;
+  dos::WriteLine("Source Text Merging Program");
+  dos::WriteLine("Copyright (C) The qbtools authors.  Free software.");
+  dos::WriteLine();
+
+  state.sourceName = dos::CommandTail();
+  if (state.sourceName.empty()) {
+    dos::WriteText("Source file name: ");
+    state.sourceName = dos::ReadConsoleLine(kNameLimit);
+    if (state.sourceName.empty()) dos::EndProgram(0);
+  }
+  state.sourceName = dos::UpperCase(state.sourceName);
+  MakeFileNames(state);
+  OpenFiles(state);
+
+  dos::WriteText("Merging: " + state.sourceName + " and " + state.splitName + " into " +
+                 state.mergedName + " ...");
+  switch (MergeSource(state)) {
+    case MergeOutcome::Mismatch:
+      ReportMismatch(state);
+    case MergeOutcome::WriteFailed:
+      StopOnWriteFailure(state);
+    case MergeOutcome::Merged:
+      break;
+  }
+  // The last buffered lines go to the disk here; a full disk shows now.
+  dos::CloseFile({kMergedFile});
+  if (dos::LastError() != 0) StopOnWriteFailure(state);
+
+  // Over the "Merging:" line, blanking what is left of it.
+  dos::MoveCursor(dos::CursorRow(), 1);
+  dos::WriteLine(state.mergedName + " has been created." + dos::Blanks(38));
+  dos::EndProgram(0);
+}
+
+}  // namespace rejoin

@@ -1,0 +1,38 @@
+// REJOIN's program-wide state: one struct, owned by the driver and handed to
+// every step by reference.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace rejoin {
+
+// File numbers of the three files in the library's file table.
+constexpr int kSourceFile = 1;
+constexpr int kSplitFile = 2;
+constexpr int kMergedFile = 3;
+
+struct MergeState {
+  std::string sourceName;
+  std::string splitName;
+  std::string mergedName;
+
+  // Logical lines read so far. Wider than the 16-bit record numbers, so that
+  // on a source of more than 65535 lines a record still pending can never
+  // come round again: lines past 32767 simply take no records.
+  int32_t sourceLineNumber = 0;
+
+  // The split record read ahead. Record numbers are 16-bit; 0 once the split
+  // file is used up. A quote position of 0 makes it a comment record.
+  int16_t splitRecordNumber = 0;
+  int32_t splitQuotePos = 0;
+  std::string splitText;
+
+  // The current logical line, merged so far.
+  std::string line;
+  // Positions in line. 32-bit: a logical line here is not bounded by 32767
+  // bytes, and a wrapped position would replace the wrong literal.
+  int32_t searchPos = 0;
+  int32_t lengthChange = 0;
+};
+
+}  // namespace rejoin

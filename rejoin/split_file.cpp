@@ -1,0 +1,49 @@
+#include "split_file.h"
+
+#include <string>
+
+#include "common/files.h"
+#include "common/text.h"
+
+namespace rejoin {
+
+int16_t RecordLineNumber(std::string_view record) {
+  size_t at = 0;
+  while (at < record.size() && record[at] == ' ') ++at;
+  const bool negative = at < record.size() && record[at] == '-';
+  if (negative) ++at;
+  uint16_t value = 0;
+  for (; at < record.size() && record[at] >= '0' && record[at] <= '9'; ++at)
+    value = static_cast<uint16_t>(value * 10 + (record[at] - '0'));
+  if (negative) value = static_cast<uint16_t>(0u - value);
+  return static_cast<int16_t>(value);
+}
+
+void ParseSplitRecord(std::string_view record, MergeState& state) {
+  state.splitRecordNumber = RecordLineNumber(record);
+  state.splitQuotePos = dos::FindText(1, record, "\"");
+  if (state.splitQuotePos != 0) {
+    const int32_t open = state.splitQuotePos;
+    const int32_t close = dos::FindText(open + 1, record, "\"");
+    state.splitText = close != 0 ? dos::MidText(record, open + 1, close - open - 1)
+                                 : dos::MidText(record, open + 1);
+  } else {
+    // The character after the ":" is the separating blank, not text.
+    const int32_t colon = dos::FindText(1, record, ":");
+    state.splitText = dos::MidText(record, colon != 0 ? colon + 2 : 2);
+  }
+}
+
+void ReadSplitRecord(MergeState& state) {
+  state.splitText.clear();
+  state.splitRecordNumber = 0;
+  state.splitQuotePos = 0;
+  std::string record;
+  do {
+    if (dos::AtEnd(kSplitFile)) return;
+    record = dos::ReadLine(kSplitFile);
+  } while (record.empty());
+  ParseSplitRecord(record, state);
+}
+
+}  // namespace rejoin

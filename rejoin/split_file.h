@@ -1,0 +1,25 @@
+// The split file: one record a non-empty line, read one record ahead.
+//   <blanks><-><digits> ... "text"        a string record (text up to the
+//                                          next double quote, or to the end)
+//   <blanks><digits>: ' comment            a comment record (text from the
+//                                          second character after the ":")
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+#include "merge_state.h"
+
+namespace rejoin {
+
+// The next record into splitRecordNumber, splitQuotePos and splitText; the
+// number is 0 when the split file is used up.
+void ReadSplitRecord(MergeState& state);
+
+// One raw record into the same three fields.
+void ParseSplitRecord(std::string_view record, MergeState& state);
+
+// Leading blanks, an optional minus sign and the digits up to the first other
+// character, taken modulo 65536 as a 16-bit number; 0 without digits.
+int16_t RecordLineNumber(std::string_view record);
+
+}  // namespace rejoin
