@@ -1,0 +1,257 @@
+#include "arguments.h"
+
+#include <array>
+
+#include "common/console.h"
+#include "common/files.h"
+#include "common/screen.h"
+#include "common/text.h"
+#include "object_module.h"
+
+namespace litmover {
+
+namespace {
+
+constexpr int kFieldCount = 6;
+constexpr int kAnswerLimit = 254;
+constexpr int kScreenWidth = 80;
+constexpr int kProcessingNameWidth = 68;
+constexpr size_t kMaxFileName = 64;
+constexpr int16_t kLongestLiteral = 255;
+constexpr int16_t kTooManyLiterals = 8192;
+constexpr std::string_view kNoSourceDefault = ".BAS";
+
+// Fields 1 to 6 as texts: source, target, object, include, shortest
+// literal, most literals.
+struct Fields {
+  std::array<std::string, kFieldCount + 1> text;  // [0] unused
+  std::string sourceBaseName;
+  int16_t fieldNumber = 1;
+};
+
+std::string Cleaned(std::string_view text) {
+  return dos::UpperCase(dos::TrimRight(dos::TrimLeft(text)));
+}
+
+void SetSource(Fields& fields, std::string source) {
+  fields.text[1] = std::move(source);
+  fields.sourceBaseName = FileNamePart(StripExtension(fields.text[1]));
+}
+
+bool EndsWith(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+bool NeedsDefaultName(std::string_view name) { return name.empty() || name.back() == '\\'; }
+
+void ParseTail(std::string_view tail, Fields& fields) {
+  const auto length = static_cast<int32_t>(tail.size());
+  int32_t start = 1;
+  for (int k = 1;; ++k) {
+    int32_t endMark = dos::FindText(start, tail, ",");
+    bool atSemicolon = false;
+    if (endMark == 0) {
+      endMark = dos::FindText(start, tail, ";");
+      atSemicolon = endMark != 0;
+      if (!atSemicolon) endMark = length + 1;
+    }
+    std::string text = Cleaned(dos::MidText(tail, start, endMark - start));
+    if (k == 1) {
+      if (text.empty()) FatalStop("No Source File Name!");
+      SetSource(fields, std::move(text));
+      fields.fieldNumber = 1;
+    } else if (k <= kFieldCount) {
+      fields.text[static_cast<size_t>(k)] = std::move(text);
+      fields.fieldNumber = static_cast<int16_t>(k);
+    }
+    start = endMark + 1;
+    if (endMark >= length || atSemicolon) return;
+  }
+}
+
+// Targets, objects and include files: a name that is empty or names a
+// directory gets the source's base name.
+void AskName(Fields& fields, size_t field, std::string_view label, std::string_view extension) {
+  std::string& name = fields.text[field];
+  if (NeedsDefaultName(name)) name += fields.sourceBaseName + std::string(extension);
+  name = PromptWithDefault(fields.fieldNumber, label, name);
+}
+
+void AskNumber(Fields& fields, size_t field, std::string_view label, std::string_view fallback) {
+  std::string& text = fields.text[field];
+  if (text.empty()) text = fallback;
+  text = PromptWithDefault(fields.fieldNumber, label, text);
+}
+
+void AskFields(Fields& fields) {
+  dos::MoveCursor(dos::CursorRow(), dos::CursorColumn(), 1);
+  while (fields.fieldNumber >= 1 && fields.fieldNumber <= kFieldCount) {
+    switch (fields.fieldNumber) {
+      case 1: {
+        std::string source = PromptWithDefault(fields.fieldNumber, "Source File Name", fields.text[1]);
+        if (source == kNoSourceDefault) FatalStop("No Source File Name!");
+        SetSource(fields, std::move(source));
+        break;
+      }
+      case 2: AskName(fields, 2, "Target File Name", ".BA$"); break;
+      case 3: AskName(fields, 3, "Object File Name", ".OB$"); break;
+      case 4: AskName(fields, 4, "Include / Listfile", ".BI$"); break;
+      case 5: AskNumber(fields, 5, "Ignore Strings Shorter than", "5"); break;
+      case 6: AskNumber(fields, 6, "Maximum Literals", "750"); break;
+    }
+  }
+  dos::WriteLine();
+}
+
+// Completes one output name and checks it against the names before it
+// (labels[i] names the clash with earlier[i]).
+std::string CompletedName(std::string name, const Fields& fields, std::string_view extension,
+                          std::initializer_list<std::pair<const std::string*, const char*>> earlier) {
+  if (NeedsDefaultName(name)) name += fields.sourceBaseName + std::string(extension);
+  name = AddDefaultExtension(name, extension);
+  if (!IsValidFileName(name)) FatalStop("`" + name + "' is not a valid file name!");
+  for (const auto& [other, clash] : earlier)
+    if (name == *other) FatalStop(std::string("Duplicate filenames: ") + clash);
+  if (name == "NUL" + std::string(extension)) name = "NUL";
+  return name;
+}
+
+void CheckNames(const Fields& fields, Arguments& arguments) {
+  arguments.source = fields.text[1];
+  if (arguments.source.empty()) FatalStop("No Source File Name!");
+  arguments.source = AddDefaultExtension(arguments.source, ".BAS");
+  if (!dos::GuardedFileExists(arguments.source)) FatalStop("Source File Not Found");
+  arguments.sourceBaseName = fields.sourceBaseName;
+  // The generated segment name BASE_TEXT must fit one OMF name.
+  if (arguments.sourceBaseName.size() > kMaxBaseName)
+    FatalStop("`" + arguments.source + "' is not a valid file name!");
+
+  arguments.target = CompletedName(fields.text[2], fields, ".BA$",
+                                   {{&arguments.source, "Target = Source"}});
+  arguments.object = CompletedName(fields.text[3], fields, ".OB$",
+                                   {{&arguments.source, "Object = Source"},
+                                    {&arguments.target, "Object = Target"}});
+  arguments.include = CompletedName(fields.text[4], fields, ".BI$",
+                                    {{&arguments.source, "Include = Source"},
+                                     {&arguments.target, "Include = Target"},
+                                     {&arguments.object, "Include = Object"}});
+}
+
+void ConvertNumbers(const Fields& fields, Arguments& arguments) {
+  int16_t minLength = IntegerValue(fields.text[5]);
+  if (minLength <= 0) minLength = kDefaultMinLength;
+  if (minLength >= kLongestLiteral) minLength = kLongestLiteral;
+  if (EndsWith(arguments.source, ".BI$")) minLength = 1;
+  arguments.minLength = minLength;
+
+  int16_t maxLiterals = IntegerValue(fields.text[6]);
+  if (maxLiterals >= kTooManyLiterals) FatalStop("Cannot process >8192 strings");
+  if (maxLiterals <= 0) maxLiterals = kDefaultMaxLiterals;
+  arguments.maxLiterals = maxLiterals;
+}
+
+void ShowProcessingLine(std::string_view source) {
+  const auto padding = kProcessingNameWidth - static_cast<int32_t>(source.size());
+  dos::WriteScreenAt("Processing:  " + std::string(source) + dos::Blanks(padding),
+                     dos::CursorRow(), 1, -1);
+  dos::WriteLine();
+}
+
+}  // namespace
+
+void CollectArguments(Arguments& arguments) {
+  Fields fields;
+  fields.text[1] = kNoSourceDefault;
+  std::string tail = dos::CommandTail();
+  if (!tail.empty()) {
+    if (tail == kTrialTail) tail = kTrialCommandLine;
+    ParseTail(tail, fields);
+  }
+  if (tail.find(';') == std::string::npos) AskFields(fields);
+  CheckNames(fields, arguments);
+  ConvertNumbers(fields, arguments);
+  ShowProcessingLine(arguments.source);
+}
+
+std::string PromptWithDefault(int16_t& fieldNumber, std::string_view label,
+                              std::string_view defaultText) {
+  const std::string prompt = std::string(label) + " [" + std::string(defaultText) + "]: ";
+  const auto promptLength = static_cast<int32_t>(prompt.size());
+  dos::WriteScreenAt(prompt + dos::Blanks(kScreenWidth - promptLength), dos::CursorRow(), 1, -1);
+  dos::WriteText(prompt);
+  dos::MoveCursor(dos::CursorRow(), promptLength);
+  std::string answer = Cleaned(dos::ReadConsoleLine(kAnswerLimit));
+  ++fieldNumber;
+  if (!answer.empty() && answer.back() == ';') {
+    answer.pop_back();
+    answer = dos::TrimRight(answer);
+    fieldNumber = 0;
+  }
+  if (answer.empty()) answer = defaultText;
+  return answer;
+}
+
+std::string FileNamePart(std::string_view path) {
+  const size_t mark = path.find_last_of("\\:");
+  return std::string(mark == std::string_view::npos ? path : path.substr(mark + 1));
+}
+
+std::string StripExtension(std::string_view path) {
+  const size_t slash = path.rfind('\\');
+  const size_t from = slash == std::string_view::npos ? 0 : slash + 1;
+  const size_t dot = path.find('.', from);
+  return std::string(dot == std::string_view::npos ? path : path.substr(0, dot));
+}
+
+std::string AddDefaultExtension(std::string_view path, std::string_view extension) {
+  const size_t slash = path.rfind('\\');
+  const size_t from = slash == std::string_view::npos ? 0 : slash + 1;
+  if (path.find('.', from) != std::string_view::npos) return std::string(path);
+  return std::string(path) + std::string(extension);
+}
+
+bool IsValidFileName(std::string_view name) {
+  if (name.empty() || name.size() > kMaxFileName) return false;
+  constexpr std::string_view kForbidden = "\"/[]*?|<>+=;,";
+  bool dotInComponent = false;
+  for (size_t i = 0; i < name.size(); ++i) {
+    const char c = name[i];
+    const char before = i > 0 ? name[i - 1] : '\0';
+    if (static_cast<unsigned char>(c) < '!' || kForbidden.find(c) != std::string_view::npos)
+      return false;
+    if (c == ':') {
+      const bool letterBefore = (before >= 'A' && before <= 'Z') || (before >= 'a' && before <= 'z');
+      if (i != 1 || !letterBefore) return false;
+    }
+    if (c == '\\') {
+      if (before == '\\') return false;
+      dotInComponent = false;
+    }
+    if (c == '.') {
+      if (i == 0 || before == '\\' || before == ':' || dotInComponent) return false;
+      dotInComponent = true;
+    }
+  }
+  return name.back() != ':' && name.back() != '\\';
+}
+
+int16_t IntegerValue(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  uint32_t value = 0;  // only the low 16 bits count
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == ' ') continue;
+    if (c < '0' || c > '9') break;
+    value = (value * 10 + static_cast<uint32_t>(c - '0')) & 0xFFFFu;
+  }
+  if (negative) value = (0x10000u - value) & 0xFFFFu;
+  return static_cast<int16_t>(static_cast<uint16_t>(value));
+}
+
+}  // namespace litmover

@@ -1,0 +1,54 @@
+// The program-wide state of LITMOVER, the pass over the source, the report,
+// the second pass with a larger table, and the one way to stop on an error.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "literal_table.h"
+
+namespace litmover {
+
+constexpr int16_t kDefaultMinLength = 5;
+constexpr int16_t kDefaultMaxLiterals = 750;
+constexpr size_t kKeywordCount = 4;
+
+// What CollectArguments gathers; the names are upper case, and Target, Object
+// and Include may be the null device "NUL".
+struct Arguments {
+  std::string source;
+  std::string target;
+  std::string object;
+  std::string include;
+  std::string sourceBaseName;
+  int16_t minLength = kDefaultMinLength;
+  int16_t maxLiterals = kDefaultMaxLiterals;
+};
+
+struct State {
+  Arguments arguments;
+  // CONST, DATA, INPUT, ALIAS: lines with these statements stay unchanged.
+  std::array<std::string, kKeywordCount> excludedKeywords;
+  LiteralTable literalTable;
+  // The 16-bit counters of the report wrap as the originals did.
+  int16_t substitutionCount = 0;
+  std::array<int16_t, kKeywordCount> excludedLineCounts{};
+  int32_t literalBytes = 0;
+};
+
+// Bell, the message (the current error's when empty) + "  Program
+// terminated." on the screen, exit code 1.
+[[noreturn]] void FatalStop(std::string_view message);
+
+// A number in the report's 6-character column.
+std::string ReportNumber(int32_t number);
+
+// One pass: table, scan, object module, include file, report.
+void RunPass(State& state);
+
+// The whole program after StartProgram: banner, arguments, one or two
+// passes, exit code.
+[[noreturn]] void Run(State& state);
+
+}  // namespace litmover

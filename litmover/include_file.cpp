@@ -1,0 +1,48 @@
+#include "include_file.h"
+
+#include "common/errors.h"
+#include "common/files.h"
+#include "common/text.h"
+#include "driver.h"
+
+namespace litmover {
+
+namespace {
+
+constexpr int kIncludeFile = 4;
+
+void WriteIncludeLine(std::string_view text) {
+  dos::WriteFileText(kIncludeFile, text, true);
+  if (dos::LastError() != 0) FatalStop("");
+}
+
+}  // namespace
+
+void WriteIncludeFile(std::string_view includeName, std::string_view sourceBaseName,
+                      const std::vector<std::string>& literals) {
+  dos::OpenFile(includeName, kIncludeFile, dos::OpenMode::Output);
+  if (dos::LastError() != 0) FatalStop("Cannot Create " + std::string(includeName));
+
+  const std::string arrayName = std::string(sourceBaseName) + "CS$(";
+  WriteIncludeLine("'***** If you are using this file be sure to rem out the the line");
+  WriteIncludeLine("' `Declare Function " + std::string(sourceBaseName) +
+                   "CS$ (BYVAL LiteralString%)'");
+  WriteIncludeLine("");
+  WriteIncludeLine("Redim Shared " + arrayName + "1 to " +
+                   dos::DecimalText(static_cast<int32_t>(literals.size())) +
+                   ")  'the number of strings replaced");
+  WriteIncludeLine("");
+  std::string line;
+  for (size_t n = 1; n <= literals.size(); ++n) {
+    line = arrayName;
+    line += dos::DecimalText(static_cast<int32_t>(n));
+    line += ") = \"";
+    line += literals[n - 1];
+    line += '"';
+    WriteIncludeLine(line);
+  }
+  dos::CloseFile({kIncludeFile});
+  if (dos::LastError() != 0) FatalStop("");
+}
+
+}  // namespace litmover

@@ -1,0 +1,205 @@
+#include "scanner.h"
+
+#include <chrono>
+
+#include "common/errors.h"
+#include "common/files.h"
+#include "common/system.h"
+#include "common/text.h"
+
+namespace litmover {
+
+namespace {
+
+constexpr int kSourceFile = 1;
+constexpr int kTargetFile = 2;
+constexpr unsigned char kFastLoadMark = 252;
+
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool IsBlankOrNul(char c) { return c == ' ' || c == '\0'; }
+
+// After REM, these characters make it part of a name such as REMAINDER.
+bool ContinuesName(char c) {
+  return c == '$' || c == '.' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
+         (c >= 'a' && c <= 'z');
+}
+
+bool MatchesAt(std::string_view line, size_t at, std::string_view upperWord) {
+  if (at + upperWord.size() > line.size()) return false;
+  for (size_t i = 0; i < upperWord.size(); ++i)
+    if (Upper(line[at + i]) != upperWord[i]) return false;
+  return true;
+}
+
+std::string DateText(int year, unsigned month, unsigned day) {
+  auto two = [](unsigned n) { return std::string{static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)}; };
+  std::string yearText = std::to_string(year);
+  while (yearText.size() < 4) yearText.insert(0, "0");
+  return two(month) + "-" + two(day) + "-" + yearText;
+}
+
+// Today's date. SOURCE_DATE_EPOCH (seconds since 1970, UTC) fixes it for
+// reproducible output; otherwise it is the date of the target just created,
+// the date as DOS keeps it.
+std::string ConversionDate(std::string_view target) {
+  const std::string epoch = dos::EnvironmentValue("SOURCE_DATE_EPOCH");
+  if (!epoch.empty() && epoch.size() <= 15 &&
+      epoch.find_first_not_of("0123456789") == std::string::npos) {
+    using namespace std::chrono;
+    const sys_days day = floor<days>(sys_seconds{seconds{std::stoll(epoch)}});
+    const year_month_day date{day};
+    return DateText(static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                    static_cast<unsigned>(date.day()));
+  }
+  dos::DosStamp stamp;
+  if (!dos::FindFileStamp(target, stamp)) stamp.date = (1 << 5) | 1;  // 01-01-1980
+  return DateText(1980 + (stamp.date >> 9), (stamp.date >> 5) & 0x0F, stamp.date & 0x1F);
+}
+
+void WriteTargetLine(std::string_view text) {
+  dos::WriteFileText(kTargetFile, text, true);
+  if (dos::LastError() != 0) FatalStop("");
+}
+
+bool IsFastLoadFile(std::string_view source) {
+  dos::OpenFile(source, kSourceFile, dos::OpenMode::Binary);
+  // A read-only file cannot be opened for writing; reading is all we need.
+  if (dos::LastError() != 0) dos::OpenFile(source, kSourceFile, dos::OpenMode::Input);
+  std::string first(1, '\0');
+  dos::ReadBytes(kSourceFile, first);
+  const bool fastLoad = dos::LastError() == 0 && static_cast<unsigned char>(first[0]) == kFastLoadMark;
+  dos::CloseFile({kSourceFile});
+  return fastLoad;
+}
+
+}  // namespace
+
+int32_t CodeEnd(std::string_view line) {
+  bool insideLiteral = false;
+  size_t mark = std::string_view::npos;
+  for (size_t i = 0; i < line.size() && mark == std::string_view::npos; ++i) {
+    const char c = line[i];
+    if (c == '"') {
+      insideLiteral = !insideLiteral;
+    } else if (insideLiteral) {
+      continue;
+    } else if (c == '\'' || c == '_') {
+      mark = i;
+    } else if (Upper(c) == 'R' && MatchesAt(line, i, "REM")) {
+      if (i + 3 >= line.size() || !ContinuesName(line[i + 3])) mark = i;
+    }
+  }
+  const size_t codeLength = mark == std::string_view::npos ? line.size() : mark;
+  bool onlyBlanks = true;
+  for (size_t i = 0; i < codeLength && onlyBlanks; ++i) onlyBlanks = IsBlankOrNul(line[i]);
+  if (onlyBlanks) return 1;
+  return mark == std::string_view::npos ? kNoCommentMark : static_cast<int32_t>(mark + 1);
+}
+
+bool HasExcludedStatement(std::string_view line, int32_t limit,
+                          const std::array<std::string, kKeywordCount>& keywords,
+                          std::array<int16_t, kKeywordCount>& counts) {
+  bool result = false;
+  for (size_t k = 0; k < kKeywordCount; ++k) {
+    const std::string& keyword = keywords[k];
+    bool evenQuotes = true;
+    size_t counted = 0;  // quotes are counted in line[0, counted)
+    for (size_t at = 0; static_cast<int64_t>(at) + 1 < limit && at < line.size();) {
+      if (!MatchesAt(line, at, keyword)) {
+        ++at;
+        continue;
+      }
+      for (; counted <= at; ++counted)
+        if (line[counted] == '"') evenQuotes = !evenQuotes;
+      const size_t after = at + keyword.size();
+      const bool statement = evenQuotes && after < line.size() && IsBlankOrNul(line[after]) &&
+                             (at == 0 || IsBlankOrNul(line[at - 1]) || line[at - 1] == ':');
+      if (statement) {
+        result = true;
+        ++counts[k];
+        break;
+      }
+      at = after;
+    }
+  }
+  return result;
+}
+
+std::string ConvertLine(std::string_view line, State& state) {
+  if (line.empty()) return std::string(line);
+  const size_t firstQuote = line.find('"');
+  if (firstQuote == std::string_view::npos) return std::string(line);
+  if (line.find("'$N") != std::string_view::npos) return std::string(line);
+  const int64_t codeEnd = CodeEnd(line);
+  if (codeEnd == 1 || static_cast<int64_t>(firstQuote) + 1 >= codeEnd) return std::string(line);
+  if (HasExcludedStatement(line, static_cast<int32_t>(codeEnd), state.excludedKeywords,
+                           state.excludedLineCounts))
+    return std::string(line);
+
+  const Arguments& arguments = state.arguments;
+  std::string out;
+  size_t copied = 0;  // line[0, copied) is in out
+  size_t from = firstQuote;
+  for (;;) {
+    const size_t open = line.find('"', from);
+    if (open == std::string_view::npos || static_cast<int64_t>(open) + 1 >= codeEnd) break;
+    const size_t close = line.find('"', open + 1);
+    if (close == std::string_view::npos || static_cast<int64_t>(close) + 1 >= codeEnd) break;
+    from = close + 1;
+    const auto length = static_cast<int32_t>(close - open - 1);
+    if (length < arguments.minLength || length > kLongestMovableLiteral) continue;
+
+    const int16_t number = state.literalTable.FindOrAdd(line.substr(open + 1, close - open - 1));
+    out.append(line, copied, open - copied);
+    if (number != 0) {
+      out += ' ';
+      out += arguments.sourceBaseName;
+      out += "CS$(";
+      out += std::to_string(number);
+      out += ')';
+      ++state.substitutionCount;
+    } else {
+      out.append(line, open, close - open + 1);
+    }
+    copied = close + 1;
+  }
+  out.append(line, copied);
+  return out;
+}
+
+std::string DeclarationLine(std::string_view sourceBaseName, std::string_view date) {
+  return "Declare Function " + std::string(sourceBaseName) +
+         "CS$ (BYVAL LiteralString%)   'Converted " + std::string(date);
+}
+
+void ScanSource(State& state) {
+  const Arguments& arguments = state.arguments;
+  state.substitutionCount = 0;
+  state.literalTable.Clear();
+
+  if (IsFastLoadFile(arguments.source))
+    FatalStop("Cannot process QuickBASIC - Fast Load and Save files!");
+
+  dos::OpenFile(arguments.source, kSourceFile, dos::OpenMode::Input);
+  // An unreadable source must not pass for an empty one.
+  if (dos::LastError() != 0) FatalStop("");
+  dos::OpenFile(arguments.target, kTargetFile, dos::OpenMode::Output);
+  if (dos::LastError() != 0) FatalStop("Cannot Create " + arguments.target);
+
+  WriteTargetLine(DeclarationLine(arguments.sourceBaseName, ConversionDate(arguments.target)));
+  if (arguments.include != "NUL")
+    WriteTargetLine("''$INCLUDE: '" + arguments.include +
+                    "'   'Move this line and Un-Rem for testing in QB");
+  WriteTargetLine("");
+
+  do {
+    WriteTargetLine(ConvertLine(dos::ReadLine(kSourceFile), state));
+  } while (!dos::AtEnd(kSourceFile));
+
+  dos::CloseFile({kSourceFile});
+  dos::CloseFile({kTargetFile});
+  if (dos::LastError() != 0) FatalStop("");
+}
+
+}  // namespace litmover
