@@ -1,0 +1,201 @@
+#include "commands.h"
+
+#include "common/console.h"
+#include "common/errors.h"
+#include "common/files.h"
+#include "common/system.h"
+#include "common/text.h"
+#include "description.h"
+#include "driver.h"
+#include "macros.h"
+#include "tokens.h"
+
+namespace prjmaint {
+
+namespace {
+
+// PATH is the host's list: ";" separates it on Windows, ":" elsewhere.
+#ifdef _WIN32
+constexpr std::string_view kPathSeparator = ";";
+#else
+constexpr std::string_view kPathSeparator = ":";
+#endif
+
+constexpr std::string_view kProgramExtensions[] = {".COM", ".EXE", ".BAT"};
+
+// Numbers tried for a temporary name before giving up (a missing directory
+// fails every time).
+constexpr int kTempNameTries = 1000;
+
+std::string TrimLeadingWhite(std::string_view text) {
+  size_t start = 0;
+  while (start < text.size() && (text[start] == ' ' || text[start] == '\t' || text[start] == '\0')) ++start;
+  return std::string(text.substr(start));
+}
+
+bool BeginsWithEcho(std::string_view command) {
+  return dos::UpperCase(command.substr(0, 4)) == "ECHO";
+}
+
+}  // namespace
+
+int FindRule(const MakeState& state) {
+  const std::string extension = FileExtension(state.targetName);
+  for (size_t index = 0; index < state.ruleTable.size(); ++index) {
+    const Rule& rule = state.ruleTable[index];
+    if (rule.toExtension != extension) continue;
+    int32_t position = 1;
+    for (;;) {
+      const std::string dependent = NextToken(state.dependentsText, position, kBlanks);
+      if (dependent.empty()) break;
+      if (FileExtension(dependent) == rule.fromExtension) return static_cast<int>(index + 1);
+    }
+  }
+  return 0;
+}
+
+std::string NextRuleLine(MakeState& state, int rule) {
+  state.commentSeen = 0;
+  const std::string& text = state.ruleTable[static_cast<size_t>(rule - 1)].commandText;
+  if (state.rulePosition >= static_cast<int32_t>(text.size())) {
+    state.rulePosition = 0;
+    return {};
+  }
+  return NextToken(text, state.rulePosition, "\r");
+}
+
+std::string FindProgram(MakeState& state, std::string_view name) {
+  if (!state.programSearchReady) {
+    state.programPath = dos::EnvironmentValue("PATH");
+    state.programSearchReady = true;
+  }
+  const std::string extension = FileExtension(name);
+  std::string directory;  // the current directory first
+  int32_t position = 1;
+  for (;;) {
+    if (!extension.empty()) {
+      std::string candidate = directory + std::string(name);
+      if (dos::FileExists(candidate)) return candidate;
+    } else {
+      for (std::string_view tried : kProgramExtensions) {
+        std::string candidate = directory + std::string(name) + std::string(tried);
+        if (dos::FileExists(candidate)) return candidate;
+      }
+    }
+    directory = NextToken(state.programPath, position, kPathSeparator);
+    if (directory.empty()) return {};
+    AddDirSeparator(directory);
+  }
+}
+
+bool RunCommand(MakeState& state, const std::string& command) {
+  int32_t position = 1;
+  std::string word = NextToken(command, position, kBlanks);
+  bool ignored = false;
+  if (!word.empty() && word[0] == '-') {
+    ignored = true;
+    word.erase(0, 1);
+  }
+  if (SwitchOn(state, "/I")) ignored = true;
+  const std::string arguments = dos::TrimLeft(dos::MidText(command, position));
+
+  const std::string program = FindProgram(state, word);
+  const std::string extension = FileExtension(program);
+  uint16_t result;
+  if (extension.empty() || extension == ".BAT") {
+    result = dos::RunCommandProcessor("/C " + (program.empty() ? word : program) + " " + arguments);
+  } else {
+    result = dos::RunProgram(program, arguments);
+  }
+  dos::WriteLine();
+  return result != 0 && !ignored;
+}
+
+std::string TempFileName(std::string_view directory, bool& created) {
+  int number = dos::TimerTick();
+  const std::string first = std::string(directory) + std::to_string(number);
+  for (int tries = 0; tries < kTempNameTries; ++tries, ++number) {
+    std::string candidate = std::string(directory) + std::to_string(number);
+    if (dos::CreateNewFile(candidate)) {
+      created = true;
+      return candidate;
+    }
+  }
+  created = false;
+  return first;
+}
+
+void WriteInlineFile(MakeState& state, std::string& command, InlineFile& file) {
+  file.createOnly = false;
+  file.deleteAfterUse = false;
+  const size_t marker = command.find("<<");
+  if (marker == std::string::npos) return;
+
+  file.name = dos::TrimLeft(std::string_view(command).substr(marker + 2));
+  std::string directory = dos::EnvironmentValue("TMP");
+  if (directory.empty()) directory = dos::EnvironmentValue("TEMP");
+  AddDirSeparator(directory);
+  bool usable = true;
+  if (file.name.empty()) {
+    file.name = TempFileName(directory, usable);
+  } else if (file.name.find_first_of(":\\") == std::string::npos) {
+    file.name.insert(0, directory);
+  }
+  command = command.substr(0, marker) + file.name;
+  if (marker == 0) file.createOnly = true;
+
+  int number = 0;
+  if (usable) {
+    number = dos::FreeFileNumber();
+    dos::OpenFile(file.name, number, dos::OpenMode::Output);
+    if (dos::LastError() != 0) number = 0;
+  }
+  while (!dos::AtEnd(kDescFile)) {
+    std::string line = dos::ReadLine(kDescFile);
+    const size_t closing = line.find("<<");
+    if (closing != std::string::npos) {
+      if (dos::UpperCase(dos::TrimLeft(std::string_view(line).substr(closing + 2))) != "KEEP") {
+        file.deleteAfterUse = true;
+      } else if (file.createOnly) {
+        command += " created.";
+      }
+      break;
+    }
+    ExpandMacros(state, line);
+    if (number != 0) dos::WriteFileText(number, line, true);
+  }
+  if (number != 0) dos::CloseFile({number});
+}
+
+bool RunCommandBlock(MakeState& state) {
+  int count = 0;
+  int rule = 0;
+  for (;;) {
+    std::string line;
+    if (rule != 0) {
+      line = NextRuleLine(state, rule);
+    } else {
+      if (dos::AtEnd(kDescFile)) break;
+      line = ReadLogicalLine(state);
+    }
+    ++count;
+    if (line.empty()) {
+      if (state.commentSeen != 0) continue;
+      if (count != 1) break;
+      rule = FindRule(state);
+      if (rule == 0) break;
+      continue;
+    }
+
+    ExpandMacros(state, line);
+    std::string command = TrimLeadingWhite(line);
+    InlineFile file;
+    WriteInlineFile(state, command, file);
+    if (!SwitchOn(state, "/S") && !BeginsWithEcho(command)) dos::WriteLine(command);
+    if (!file.createOnly && !SwitchOn(state, "/N") && RunCommand(state, command)) return false;
+    if (file.deleteAfterUse) dos::DeleteFile(file.name);
+  }
+  return true;
+}
+
+}  // namespace prjmaint

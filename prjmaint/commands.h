@@ -1,0 +1,47 @@
+// Running a due target's commands: taken from the description file or from
+// the first inference rule that fits, expanded, written out with their
+// inline files, displayed and run, directly or through the command
+// processor.
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "state.h"
+
+namespace prjmaint {
+
+// Reads and runs the commands of the target line just evaluated. False when
+// a command failed and its failure was not ignored.
+bool RunCommandBlock(MakeState& state);
+
+// Runs one command. True when it failed and the failure is not ignored.
+bool RunCommand(MakeState& state, const std::string& command);
+
+// The number (from 1) of the first rule for the target's extension with a
+// dependent of its from-extension, or 0.
+int FindRule(const MakeState& state);
+
+// The next command of the rule (from 1), or "" once they are used up.
+std::string NextRuleLine(MakeState& state, int rule);
+
+// The program file that the name stands for, in the current directory or
+// along PATH, with .COM, .EXE and .BAT tried for a name without extension;
+// "" when there is none.
+std::string FindProgram(MakeState& state, std::string_view name);
+
+struct InlineFile {
+  std::string name;
+  bool createOnly = false;      // the command is the file alone: not run
+  bool deleteAfterUse = false;  // not kept
+};
+
+// When the command holds "<<", writes the following description-file lines
+// into the inline file and puts its name in place of "<<" and what follows.
+void WriteInlineFile(MakeState& state, std::string& command, InlineFile& file);
+
+// A numbered file name in the directory, created new and empty (never an
+// existing file or a link); the next number is tried on a clash. created is
+// false when no name could be had.
+std::string TempFileName(std::string_view directory, bool& created);
+
+}  // namespace prjmaint

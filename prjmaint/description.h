@@ -1,0 +1,32 @@
+// The description file as PRJMAINT reads it: physical lines joined into
+// logical lines, the kinds of line, target lines split into the target and
+// its dependents, and the inference rules.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "state.h"
+
+namespace prjmaint {
+
+// The next logical line: trailing blanks and the comment removed, a final
+// "\" continuing it (unless the line holds "="). "" at the end of the file.
+std::string ReadLogicalLine(MakeState& state);
+
+// A line that begins with "." defines a rule; its command lines are read
+// and the line becomes the last logical line read.
+void DefineRule(MakeState& state, std::string& line);
+
+// Empty or indented: passed over at the top level.
+bool IsPassedOver(const std::string& line);
+
+// Reads physical lines as stored up to and including the next one that
+// holds "<<". False when the file ended first; lastLine is the last read.
+bool SkipInlineBlock(std::string& lastLine);
+
+// Sets TargetName and DependentsText from a target line (its macros expanded
+// after the name is taken) and gives the dependents in their order.
+std::vector<std::string> SplitTargetLine(MakeState& state, const std::string& line);
+
+}  // namespace prjmaint

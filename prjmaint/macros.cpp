@@ -1,0 +1,157 @@
+#include "macros.h"
+
+#include <vector>
+
+#include "common/console.h"
+#include "common/system.h"
+#include "common/text.h"
+#include "driver.h"
+#include "tokens.h"
+
+namespace prjmaint {
+
+namespace {
+
+constexpr std::string_view kSpecialCharacters = "$*@<?(";
+
+// Entry index of the name (case-insensitive), or the count when it is new.
+size_t FindMacro(const MakeState& state, std::string_view name) {
+  const std::string upper = dos::UpperCase(name);
+  size_t index = 0;
+  while (index < state.macroTable.size() && state.macroTable[index].name != upper) ++index;
+  return index;
+}
+
+bool FindEnvironment(std::string_view name, std::string& value) {
+  for (const std::string& entry : dos::EnvironmentBlock()) {
+    if (entry.empty()) break;
+    const size_t equals = entry.find('=');
+    if (equals == std::string::npos) continue;
+    if (std::string_view(entry).substr(0, equals) == name) {
+      value = entry.substr(equals + 1);
+      return true;
+    }
+  }
+  return false;
+}
+
+// The text that an expansion put into the line, with what produced it. A
+// reference met again inside the text that it produced itself would produce
+// the same text again, for ever.
+struct ExpansionSpan {
+  std::string source;  // "MX" for the macro X, "EX" for the variable X, "$@" for $@
+  std::string shown;   // the name that a message gives
+  size_t end;          // one past the span's last character
+};
+
+[[noreturn]] void StopRecursion(MakeState& state, std::string_view shown) {
+  dos::WriteLine("Macro `" + std::string(shown) + "' refers to itself!");
+  StopMake(state, 1);
+}
+
+// Far beyond any line written by hand; only a self-feeding definition that
+// slips past the span test gets here.
+constexpr size_t kMaxExpandedLength = size_t{1} << 24;
+constexpr long kMaxReplacements = 1000000;
+
+}  // namespace
+
+void DefineMacro(MakeState& state, std::string& line, bool fromCommandLine) {
+  const size_t equals = line.find('=');
+  if (equals == std::string::npos) return;
+  const std::string name = dos::TrimRight(dos::TrimLeft(std::string_view(line).substr(0, equals)));
+  size_t index = FindMacro(state, name);
+  if (index == state.macroTable.size()) {
+    if (state.macroTable.size() == kMaxMacros) {
+      dos::WriteLine("Too many macros!  `" + dos::UpperCase(name) + "' is beyond the 100 allowed");
+      StopMake(state, 1);
+    }
+    state.macroTable.push_back({dos::UpperCase(name), {}});
+  } else if (!state.macroTable[index].value.empty() && state.macroTable[index].value[0] == ' ') {
+    line.clear();
+    return;
+  }
+  std::string value = dos::TrimLeft(std::string_view(line).substr(equals + 1));
+  if (fromCommandLine) value.insert(0, 1, ' ');
+  state.macroTable[index].value = std::move(value);
+  line.clear();
+}
+
+std::string MacroValue(const MakeState& state, std::string_view name) {
+  const size_t index = FindMacro(state, name);
+  if (index < state.macroTable.size()) return state.macroTable[index].value;
+  std::string value;
+  FindEnvironment(name, value);
+  return value;
+}
+
+void ExpandMacros(MakeState& state, std::string& text) {
+  std::vector<ExpansionSpan> spans;
+  size_t p = 0;
+  long replacements = 0;
+  for (;;) {
+    const size_t dollar = text.find('$', p);
+    if (dollar == std::string::npos) break;
+    size_t q = dollar + 1;
+    while (q < text.size() && kSpecialCharacters.find(text[q]) != std::string_view::npos) ++q;
+    const std::string reference = text.substr(dollar, q - dollar);
+
+    std::string replacement;
+    std::string source = reference;
+    std::string shown = reference;
+    if (reference == "$$") {
+      replacement = "$";
+    } else if (reference == "$*") {
+      replacement = BaseName(state.targetName);
+    } else if (reference == "$**") {
+      replacement = state.dependentsText;
+    } else if (reference == "$@") {
+      replacement = state.targetName;
+    } else if (reference == "$<" || reference == "$??") {
+      int32_t position = 1;
+      replacement = NextToken(state.dependentsText, position, " \t,");
+      source = "$<";
+    } else if (reference == "$(") {
+      int32_t position = static_cast<int32_t>(q + 1);
+      const std::string name = NextToken(text, position, ")");
+      q = static_cast<size_t>(position - 1);
+      const size_t index = FindMacro(state, name);
+      if (index < state.macroTable.size()) {
+        replacement = state.macroTable[index].value;
+        shown = state.macroTable[index].name;
+        source = "M" + shown;
+      } else {
+        FindEnvironment(name, replacement);
+        shown = name;
+        source = "E" + shown;
+      }
+    }
+
+    if (replacement.empty()) {
+      p = dollar + 1;
+      continue;
+    }
+    // Spans behind the reference are over; spans that it reaches out of no
+    // longer hold only their own text.
+    while (!spans.empty() && spans.back().end < q) spans.pop_back();
+    const bool named = reference != "$$";
+    if (named) {
+      for (const ExpansionSpan& span : spans)
+        if (span.source == source) StopRecursion(state, shown);
+    }
+    const size_t length = replacement.size();
+    if (++replacements > kMaxReplacements || text.size() - (q - dollar) + length > kMaxExpandedLength)
+      StopRecursion(state, spans.empty() ? shown : spans.front().shown);
+    for (ExpansionSpan& span : spans) span.end = span.end + length - (q - dollar);
+    const bool rescan = replacement.find('$') != std::string::npos;
+    text.replace(dollar, q - dollar, replacement);
+    if (rescan) {
+      if (named) spans.push_back({source, shown, dollar + length});
+      p = dollar;
+    } else {
+      p = dollar + length;
+    }
+  }
+}
+
+}  // namespace prjmaint

@@ -1,0 +1,51 @@
+// The program-wide state of one PRJMAINT run. The driver owns the one
+// instance and hands it to every reader and handler by reference.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace prjmaint {
+
+// The tables have fixed room, as the description files of this tool were
+// written for; a definition beyond it ends the run with a message.
+constexpr size_t kMaxMacros = 100;
+constexpr size_t kMaxRules = 100;
+
+// The description file is read through this one file number from the start
+// of the main loop to the end of the run.
+constexpr int kDescFile = 1;
+
+struct MacroEntry {
+  std::string name;   // upper case, trimmed
+  std::string value;  // a leading blank marks a command-line definition
+};
+
+struct Rule {
+  std::string fromExtension;  // ".BAS"
+  std::string toExtension;    // ".OBJ"
+  std::string commandText;    // unexpanded lines, each followed by CR
+};
+
+struct MakeState {
+  std::string switchText;    // "/A/D": the switch arguments, upper case
+  std::string descFileName;  // upper case, as given
+
+  std::vector<MacroEntry> macroTable;
+  std::vector<Rule> ruleTable;
+
+  // The most recent target line.
+  std::string targetName;
+  std::string dependentsText;
+  // Position of the first "#" in the last physical line read, 0 for none.
+  int32_t commentSeen = 0;
+
+  // Where the rule in use continues in its command text (0: at its start).
+  int32_t rulePosition = 0;
+
+  // PATH as it was at the first program search of the run.
+  bool programSearchReady = false;
+  std::string programPath;
+};
+
+}  // namespace prjmaint

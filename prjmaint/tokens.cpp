@@ -1,0 +1,41 @@
+#include "tokens.h"
+
+#include "common/text.h"
+
+namespace prjmaint {
+
+std::string NextToken(std::string_view text, int32_t& position, std::string_view delimiters) {
+  const size_t length = text.size();
+  size_t at = position < 1 ? 0 : static_cast<size_t>(position - 1);
+  if (at >= length) {
+    position = static_cast<int32_t>(at + 1);
+    return {};
+  }
+  const size_t start = at;
+  while (at < length && (text[at] == ' ' || text[at] == '\t' || text[at] == '\0')) ++at;
+  while (at < length && delimiters.find(text[at]) == std::string_view::npos) ++at;
+  std::string token(text.substr(start, at - start));
+  position = static_cast<int32_t>(at < length ? at + 2 : length + 1);
+  return token;
+}
+
+std::string BaseName(std::string_view name) {
+  const size_t separator = name.find_last_of(":\\");
+  const size_t start = separator == std::string_view::npos ? 0 : separator + 1;
+  const size_t dot = name.find('.', start);
+  const size_t end = dot == std::string_view::npos ? name.size() : dot;
+  return std::string(name.substr(start, end - start));
+}
+
+std::string FileExtension(std::string_view name) {
+  const size_t last = name.find_last_of(".:\\");
+  if (last == std::string_view::npos || name[last] != '.') return {};
+  return dos::UpperCase(name.substr(last));
+}
+
+std::string& AddDirSeparator(std::string& directory) {
+  if (!directory.empty() && directory.back() != ':' && directory.back() != '\\') directory += '\\';
+  return directory;
+}
+
+}  // namespace prjmaint
