@@ -1,0 +1,2 @@
+PRINT "It's late"   ' warn
+PRINT "It's late"   ' warn

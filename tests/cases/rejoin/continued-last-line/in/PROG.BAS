@@ -1,0 +1,2 @@
+PRINT "One"
+PRINT "Two"; _

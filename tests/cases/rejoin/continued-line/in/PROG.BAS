@@ -1,0 +1,3 @@
+PRINT "One"; _
+      "Two"   ' both parts
+PRINT "Three"

@@ -1,0 +1,1 @@
+A$ = "Text"  ' cleared

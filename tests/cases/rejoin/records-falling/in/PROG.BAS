@@ -1,0 +1,5 @@
+PRINT "1"
+PRINT "2"
+PRINT "3"
+PRINT "4"
+PRINT "5"

@@ -1,0 +1,4 @@
+PRINT "One"
+PRINT "Two"
+PRINT "Three"
+PRINT "lost"

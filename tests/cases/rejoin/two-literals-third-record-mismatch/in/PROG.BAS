@@ -1,0 +1,3 @@
+PRINT "One"; "Two"
+PRINT "Three"; "Four"
+PRINT "Five"
