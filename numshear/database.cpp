@@ -1,0 +1,168 @@
+#include "database.h"
+
+#include "common/console.h"
+#include "common/errors.h"
+#include "common/files.h"
+#include "common/system.h"
+#include "common/text.h"
+
+namespace numshear {
+
+namespace {
+
+constexpr std::string_view kSignature = "XrfDataBase\x1A";
+constexpr int kNameLimit = 127;
+
+// Offsets inside a symbol record.
+constexpr size_t kNameLength = 40;
+constexpr size_t kKindAt = 40;
+constexpr size_t kModuleAt = 46;
+constexpr size_t kCountAt = 52;
+constexpr int16_t kLineLabel = 4;
+
+int16_t Int16At(const std::string& bytes, size_t at) {
+  const auto low = static_cast<uint8_t>(bytes[at]);
+  const auto high = static_cast<uint8_t>(bytes[at + 1]);
+  return static_cast<int16_t>(static_cast<uint16_t>(low | (high << 8)));
+}
+
+int32_t Int32At(const std::string& bytes, size_t at) {
+  uint32_t value = 0;
+  for (size_t i = 4; i-- > 0;) value = (value << 8) | static_cast<uint8_t>(bytes[at + i]);
+  return static_cast<int32_t>(value);
+}
+
+// The 1-based file position of a database offset, or 0 when it lies outside
+// what a file position can be (such a read fails and changes nothing).
+int32_t PositionOf(int64_t offset) {
+  if (offset < 0 || offset >= INT32_MAX) return 0;
+  return static_cast<int32_t>(offset + 1);
+}
+
+// A DOS open with wildcards fails; on the host it would create a file of
+// that very name, so such a name is not opened at all.
+bool HasWildcards(std::string_view name) { return name.find_first_of("*?") != std::string_view::npos; }
+
+// Opens the database as file 1 and tests its signature; file 1 stays open
+// only when it is valid.
+bool OpenValidDatabase(const std::string& name) {
+  std::string signature(kSignature.size(), ' ');
+  if (!HasWildcards(name)) {
+    dos::OpenFile(name, kDatabaseRecords, dos::OpenMode::Binary);
+    if (dos::LastError() == 0) dos::ReadBytes(kDatabaseRecords, signature);
+  }
+  if (signature == kSignature) return true;
+  dos::CloseFile({kDatabaseRecords});
+  return false;
+}
+
+// File 1 stands just after the signature.
+void ReadHeader(Numshear& state) {
+  std::string moduleCount(2, '\0'), namesOffset(4, '\0');
+  std::string entryCount(2, '\0'), recordsOffset(4, '\0'), listOffset(4, '\0');
+  dos::ReadBytes(kDatabaseRecords, moduleCount);
+  dos::ReadBytes(kDatabaseRecords, namesOffset);
+  dos::ReadBytesAt(kDatabaseRecords, 24 + 1, entryCount);
+  dos::ReadBytes(kDatabaseRecords, recordsOffset);
+  dos::ReadBytesAt(kDatabaseRecords, 34 + 1, listOffset);
+  dos::CloseFile({kDatabaseRecords});
+  state.moduleCount = Int16At(moduleCount, 0);
+  state.namesOffset = Int32At(namesOffset, 0);
+  state.entryCount = Int16At(entryCount, 0);
+  state.recordsOffset = Int32At(recordsOffset, 0);
+  state.listOffset = Int32At(listOffset, 0);
+}
+
+void ReadModuleNames(Numshear& state) {
+  state.moduleNames.assign(state.moduleCount > 0 ? state.moduleCount : 0, std::string());
+  dos::OpenFile(state.databaseName, kDatabaseRecords, dos::OpenMode::Input);
+  const int32_t position = PositionOf(state.namesOffset);
+  if (position != 0) {
+    dos::SeekTo(kDatabaseRecords, position);
+    for (std::string& name : state.moduleNames) name = dos::ReadField(kDatabaseRecords);
+  }
+  dos::CloseFile({kDatabaseRecords});
+}
+
+}  // namespace
+
+std::string ReplaceExtension(std::string_view name, std::string_view extension) {
+  const auto length = static_cast<int32_t>(name.size());
+  size_t kept = name.size();
+  for (int32_t position = length; position >= 1 && position >= length - 3; --position) {
+    const char c = name[static_cast<size_t>(position - 1)];
+    if (c == '.') {
+      kept = static_cast<size_t>(position - 1);
+      break;
+    }
+    // On the host a slash separates directories as a backslash does.
+    if (c == '\\' || c == '/') break;
+  }
+  std::string result(name.substr(0, kept));
+  result += extension;
+  return result;
+}
+
+void OpenDatabase(Numshear& state) {
+  dos::WriteLine("Line Number Removal Utility");
+  dos::WriteLine("Copyright (C) The qbtools authors.  Free software, no warranty.");
+  dos::WriteLine();
+  std::string name = dos::CommandTail();
+  for (;;) {
+    if (name.empty()) {
+      dos::WriteText("Object Database Name: ");
+      name = dos::ReadConsoleLine(kNameLimit);
+      if (name.empty()) dos::EndProgram(0);
+    }
+    if (!dos::FileExists(name)) name = ReplaceExtension(name, ".ODB");
+    if (!dos::FileExists(name)) {
+      dos::WriteLine("Can't find - " + name);
+      name.clear();
+      continue;
+    }
+    if (!OpenValidDatabase(name)) {
+      dos::WriteLine(name + " is not a valid Object Database!");
+      name.clear();
+      continue;
+    }
+    break;
+  }
+  state.databaseName = name;
+  ReadHeader(state);
+  ReadModuleNames(state);
+  dos::OpenFile(name, kDatabaseRecords, dos::OpenMode::Binary);
+  dos::OpenFile(name, kDatabaseList, dos::OpenMode::Binary);
+}
+
+void StartModulePass(Numshear& state, int /*module*/) {
+  state.entryIndex = 1;
+  const int32_t position = PositionOf(state.listOffset);
+  if (position != 0) {
+    dos::SeekTo(kDatabaseList, position);
+  } else {
+    // A list that no file position can reach gives no entries at all.
+    state.entryIndex = state.entryCount + 1;
+  }
+}
+
+bool NextLabel(Numshear& state, int module, std::string& label) {
+  while (state.entryIndex <= state.entryCount) {
+    dos::ReadBytes(kDatabaseList, state.listEntry);
+    const int64_t number = Int32At(state.listEntry, 0);
+    const int32_t position = PositionOf(state.recordsOffset + kRecordSize * (number - 1));
+    if (position != 0) dos::ReadBytesAt(kDatabaseRecords, position, state.record);
+    ++state.entryIndex;
+    const int16_t kind = Int16At(state.record, kKindAt);
+    if (kind == kLineLabel && Int16At(state.record, kCountAt) < 2) {
+      if (Int16At(state.record, kModuleAt) == module) {
+        label = dos::UpperCase(dos::TrimLeft(dos::TrimRight(state.record.substr(0, kNameLength))));
+        return true;
+      }
+    } else if (kind > kLineLabel) {
+      state.entryIndex = state.entryCount + 1;
+    }
+  }
+  return false;
+}
+
+}  // namespace numshear

@@ -1,0 +1,49 @@
+// The program-wide state of NUMSHEAR: the object database it reads, the
+// module pass under way and the text of the current module. main owns the
+// one instance and hands it down.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace numshear {
+
+constexpr int kDatabaseRecords = 1;  // symbol records, read at computed positions
+constexpr int kModuleFile = 2;
+constexpr int kDatabaseList = 3;  // the symbol list, read in sequence
+
+constexpr int32_t kRecordSize = 58;
+constexpr int32_t kBlockSize = 16384;              // a block of the text buffer
+constexpr int32_t kBlockText = kBlockSize - 2;     // what is left after its used count
+
+// The module's new text: lines with CR LF, each whole inside one block.
+struct TextBuffer {
+  int32_t blockCount = 0;  // may be 0 or -1 when memory is short
+  int32_t currentBlock = 1;
+  std::vector<std::string> blocks;  // allocated as they are first needed
+};
+
+struct Numshear {
+  std::string databaseName;
+  int16_t moduleCount = 0;
+  int32_t namesOffset = 0;
+  int16_t entryCount = 0;
+  int32_t recordsOffset = 0;
+  int32_t listOffset = 0;
+  std::vector<std::string> moduleNames;  // module k is moduleNames[k - 1]
+
+  // The module pass: a field whose read fails keeps its previous bytes.
+  int32_t entryIndex = 1;
+  std::string listEntry = std::string(4, '\0');
+  std::string record = std::string(kRecordSize, '\0');
+
+  TextBuffer text;
+  int32_t capacity = 0;
+  int exitCode = 0;
+};
+
+// Writes the message as one line and ends the program with exit code 1.
+[[noreturn]] void StopProgram(std::string_view message);
+
+}  // namespace numshear

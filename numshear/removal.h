@@ -1,0 +1,32 @@
+// Blanking the removable labels of each module, and the backup and rewrite
+// of a module that changed. No failure leaves a module without its text: a
+// module's old text stays under a name of its own until the new text is
+// safely on the disk.
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "program.h"
+
+namespace numshear {
+
+// Block count and capacity from the largest free memory block.
+void PrepareTextBuffer(Numshear& state);
+void EmptyTextBuffer(TextBuffer& text);
+// Appends the line and CR LF; false when it fits in no block.
+bool AppendLine(TextBuffer& text, std::string_view line);
+
+// When the line begins with the label (in upper case) followed by a blank, a
+// tab or nothing, blanks the label and trims the line's end; true then.
+bool RemoveLabel(std::string& line, std::string_view label);
+
+// Polls for Y or N (either case), passing over every other key; "" once
+// standard input has ended without one.
+std::string AskOverwrite();
+
+void ProcessModule(Numshear& state, int module);
+// Every module in turn; state.exitCode tells whether one was left alone
+// because its backup could not be made.
+void ProcessModules(Numshear& state);
+
+}  // namespace numshear

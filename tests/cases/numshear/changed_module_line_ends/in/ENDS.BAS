@@ -1,0 +1,5 @@
+10 PRINT
+A
+B
+20 XC
+lastjunk after the end

@@ -1,0 +1,7 @@
+   PRINT
+A
+B
+20 X
+C
+
+last

@@ -1,0 +1,2 @@
+10 PRINT
+50 PRINT

@@ -1,0 +1,5 @@
+   PRINT
+20 PRINT
+   PRINT
+   PRINT
+50 PRINT

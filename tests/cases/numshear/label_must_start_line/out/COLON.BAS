@@ -1,0 +1,5 @@
+30: PRINT "colon: not removed"
+40 PRINT "not asked for while 30 waits"
+   PRINT "removed at last"
+  40 PRINT "leading blanks: not removed"
+40PRINT "no blank after it: not removed"
