@@ -1,0 +1,2 @@
+PRINT "Hello"
+PRINT "Goodbye"

@@ -1,0 +1,4 @@
+A$ = "Yes"
+B$ = "No"
+C$ = "Cancel"
+D$ = "Yes"

@@ -1,0 +1,2 @@
+PRINT "first line"
+PRINT "last line"
