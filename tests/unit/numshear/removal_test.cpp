@@ -1,0 +1,118 @@
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+#include "removal.h"
+
+namespace {
+
+using numshear::kBlockText;
+using numshear::TextBuffer;
+
+struct LabelCase {
+  std::string line;
+  std::string label;
+  bool removed;
+  std::string after;
+};
+
+TEST(RemoveLabel, BlanksALabelThatBeginsTheLine) {
+  const LabelCase cases[] = {
+      {"100 PRINT", "100", true, "    PRINT"},
+      {"100", "100", true, ""},                       // the whole line
+      {"100\tPRINT", "100", true, "   \tPRINT"},
+      {"100 PRINT  ", "100", true, "    PRINT"},        // trailing blanks go
+      {"100 PRINT\t", "100", true, "    PRINT\t"},      // a tab stays
+      {std::string("100 X\0\0 ", 8), "100", true, "    X"},  // NULs go too
+      {"loop PRINT", "LOOP", true, "     PRINT"},       // upper case compare
+      {"100: PRINT", "100", false, "100: PRINT"},
+      {"1000 PRINT", "100", false, "1000 PRINT"},
+      {" 100 PRINT", "100", false, " 100 PRINT"},
+      {"10", "100", false, "10"},
+      {"", "100", false, ""},
+      {"", "", false, ""},                              // not even the empty label
+      {"X = 1  ", "", false, "X = 1  "},
+      {" X = 1  ", "", true, " X = 1"},
+  };
+  for (const LabelCase& c : cases) {
+    std::string line = c.line;
+    EXPECT_EQ(numshear::RemoveLabel(line, c.label), c.removed) << '"' << c.line << '"';
+    EXPECT_EQ(line, c.after) << '"' << c.line << '"';
+  }
+}
+
+TEST(RemoveLabel, KeepsTheBytesOfTheRestOfTheLine) {
+  std::string line("20 a\nb\x1A\xFF", 8);
+  ASSERT_TRUE(numshear::RemoveLabel(line, "20"));
+  EXPECT_EQ(line, std::string("   a\nb\x1A\xFF", 8));
+}
+
+TextBuffer Buffer(int32_t blocks) {
+  TextBuffer text;
+  text.blockCount = blocks;
+  return text;
+}
+
+std::string Contents(const TextBuffer& text) {
+  std::string all;
+  for (int32_t block = 1; block <= text.currentBlock; ++block) all += text.blocks[block - 1];
+  return all;
+}
+
+TEST(TextBuffer, LinesStayWholeInsideOneBlock) {
+  TextBuffer text = Buffer(2);
+  const std::string first(9000, 'a'), second(9000, 'b');
+  ASSERT_TRUE(numshear::AppendLine(text, first));
+  ASSERT_TRUE(numshear::AppendLine(text, second));
+  EXPECT_EQ(text.currentBlock, 2);
+  EXPECT_EQ(text.blocks[0], first + "\r\n");
+  EXPECT_EQ(text.blocks[1], second + "\r\n");
+  // The third line needs a block that is not there.
+  EXPECT_FALSE(numshear::AppendLine(text, first));
+}
+
+TEST(TextBuffer, ALineAndItsLineEndFillABlockExactly) {
+  TextBuffer text = Buffer(1);
+  EXPECT_TRUE(numshear::AppendLine(text, std::string(kBlockText - 2, 'x')));
+  EXPECT_EQ(text.blocks[0].size(), static_cast<size_t>(kBlockText));
+  EXPECT_FALSE(numshear::AppendLine(text, ""));  // not even an empty line fits now
+
+  TextBuffer roomy = Buffer(10);
+  EXPECT_FALSE(numshear::AppendLine(roomy, std::string(kBlockText - 1, 'x')));
+}
+
+TEST(TextBuffer, NoBlocksTakeNoText) {
+  for (int32_t blocks : {0, -1}) {
+    TextBuffer text = Buffer(blocks);
+    EXPECT_FALSE(numshear::AppendLine(text, "")) << blocks;
+  }
+}
+
+TEST(TextBuffer, EmptyingStartsAgainAtTheFirstBlock) {
+  TextBuffer text = Buffer(3);
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(numshear::AppendLine(text, std::string(9000, 'a')));
+  numshear::EmptyTextBuffer(text);
+  ASSERT_TRUE(numshear::AppendLine(text, "10 PRINT"));
+  ASSERT_TRUE(numshear::AppendLine(text, ""));
+  EXPECT_EQ(text.currentBlock, 1);
+  EXPECT_EQ(Contents(text), "10 PRINT\r\n\r\n");
+}
+
+TEST(PrepareTextBuffer, OneBlockOfTheFreeMemoryIsKeptBack) {
+  struct MemoryCase {
+    const char* freeMemory;
+    int32_t blocks;
+  };
+  const MemoryCase cases[] = {
+      {"0", -1}, {"16383", -1}, {"16384", 0}, {"32767", 0}, {"32768", 1}, {"67108864", 4095},
+  };
+  for (const MemoryCase& c : cases) {
+    setenv("DOS_FREE_MEMORY", c.freeMemory, 1);
+    numshear::Numshear state;
+    numshear::PrepareTextBuffer(state);
+    EXPECT_EQ(state.text.blockCount, c.blocks) << c.freeMemory;
+    EXPECT_EQ(state.capacity, c.blocks * kBlockText) << c.freeMemory;
+  }
+  unsetenv("DOS_FREE_MEMORY");
+}
+
+}  // namespace
