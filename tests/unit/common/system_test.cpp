@@ -1,0 +1,201 @@
+// The command tail, the environment, running programs and the command
+// processor, the timer tick and the memory figures.
+#include <sys/stat.h>
+
+#include <cmath>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "common/console.h"
+#include "common/files.h"
+#include "common/system.h"
+#include "fixture.h"
+
+namespace {
+
+using common_test::TempDirTest;
+
+TEST(CommandTail, ArgumentsJoinedByBlanksWithLeadingBlanksSkipped) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string tail;
+  };
+  const Case cases[] = {
+      {{}, ""},
+      {{"PROG;"}, "PROG;"},
+      {{"   /S  "}, "/S  "},
+      {{"", "", "/S", "", ""}, "/S  "},
+      {{"\t \tA  B", "c"}, "A  B c"},
+      {{"src\\Prog,,OUT\\;"}, "src\\Prog,,OUT\\;"},
+      {{"   "}, ""},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> copies = {"program"};
+    copies.insert(copies.end(), c.arguments.begin(), c.arguments.end());
+    std::vector<char*> argv;
+    for (std::string& argument : copies) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    dos::StartProgram(static_cast<int>(copies.size()), argv.data());
+    EXPECT_EQ(dos::CommandTail(), c.tail) << "'" << c.tail << "'";
+  }
+  // A long tail is not cut to DOS's 127 characters.
+  std::string longArgument(300, 'L');
+  char* argv[] = {const_cast<char*>("program"), longArgument.data(), nullptr};
+  dos::StartProgram(2, argv);
+  EXPECT_EQ(dos::CommandTail(), longArgument);
+}
+
+class Environment : public TempDirTest {};
+
+TEST_F(Environment, BlockAndValues) {
+  SetEnvironment("QB_UNIT_VALUE", "a=b c");
+  SetEnvironment("QB_UNIT_EMPTY", "");
+  SetEnvironment("QB_UNIT_MISSING", std::nullopt);
+  const std::vector<std::string> block = dos::EnvironmentBlock();
+  std::vector<std::string> expected;
+  for (char** entry = environ; *entry != nullptr; ++entry) expected.emplace_back(*entry);
+  EXPECT_EQ(block, expected);
+  EXPECT_NE(std::find(block.begin(), block.end(), "QB_UNIT_VALUE=a=b c"), block.end());
+  EXPECT_EQ(dos::EnvironmentValue("QB_UNIT_VALUE"), "a=b c");
+  EXPECT_TRUE(dos::EnvironmentHas("QB_UNIT_EMPTY"));
+  EXPECT_EQ(dos::EnvironmentValue("QB_UNIT_EMPTY"), "");
+  EXPECT_FALSE(dos::EnvironmentHas("QB_UNIT_MISSING"));
+  EXPECT_EQ(dos::EnvironmentValue("QB_UNIT_MISSING"), "");
+  EXPECT_FALSE(dos::EnvironmentHas("qb_unit_value"));
+}
+
+TEST_F(Environment, MemoryFigures) {
+  SetEnvironment("DOS_FREE_MEMORY", std::nullopt);
+  SetEnvironment("DOS_STRING_SPACE", std::nullopt);
+  EXPECT_GE(dos::LargestFreeMemory(), 64 * 1024 * 1024);
+  EXPECT_GE(dos::FreeStringSpace(), 8191 * 16);
+  struct Case {
+    const char* value;
+    int32_t figure;
+  };
+  const Case cases[] = {{"1000", 1000}, {"0", 0}, {"99999999999", INT32_MAX}};
+  for (const Case& c : cases) {
+    SetEnvironment("DOS_FREE_MEMORY", c.value);
+    SetEnvironment("DOS_STRING_SPACE", c.value);
+    EXPECT_EQ(dos::LargestFreeMemory(), c.figure) << c.value;
+    EXPECT_EQ(dos::FreeStringSpace(), c.figure) << c.value;
+  }
+}
+
+TEST(TimerTick, FollowsTheClockInTicksOf55Milliseconds) {
+  auto expected = [] {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    std::tm local{};
+    localtime_r(&now.tv_sec, &local);
+    const double seconds = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + now.tv_nsec / 1e9;
+    return static_cast<int>(static_cast<long long>(std::floor(seconds * 1193180.0 / 65536.0)) & 0xFF);
+  };
+  const int before = expected();
+  const int tick = dos::TimerTick();
+  const int after = expected();
+  // The tick lies between the two readings, modulo 256.
+  EXPECT_LE((tick - before + 256) % 256, (after - before + 256) % 256);
+}
+
+class Programs : public TempDirTest {
+ protected:
+  void WriteScript(const std::string& name, const std::string& body, mode_t mode = 0755) {
+    WriteHostFile(name, "#!/bin/sh\n" + body + "\n");
+    chmod(name.c_str(), mode);
+  }
+  // A program that writes each of its arguments in brackets to ARGS.OUT.
+  void WriteArgumentLogger() { WriteScript("args.sh", "for a in \"$@\"; do printf '[%s]' \"$a\"; done > ARGS.OUT"); }
+};
+
+TEST_F(Programs, TheTailIsSplitAtBlanksOutsideQuotes) {
+  WriteArgumentLogger();
+  struct Case {
+    const char* tail;
+    const char* arguments;
+  };
+  const Case cases[] = {
+      {"", ""},
+      {"a b", "[a][b]"},
+      {"  a\t\tb  ", "[a][b]"},
+      {"\"b c\" d", "[b c][d]"},
+      {"x\"y z\"w", "[xy zw]"},
+      {"\"\"", "[]"},
+      {"a \"\" b", "[a][][b]"},
+      {"C:\\DIR\\FILE.OBJ,,;", "[C:\\DIR\\FILE.OBJ,,;]"},
+      {"a\\\"b c", "[a\\b c]"},
+      {"\"open quote", "[open quote]"},
+      {"$HOME *.bas `x`", "[$HOME][*.bas][`x`]"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(dos::RunProgram("ARGS.SH", c.tail), 0) << c.tail;
+    EXPECT_EQ(ReadHostFile("ARGS.OUT"), c.arguments) << c.tail;
+  }
+}
+
+TEST_F(Programs, ResultWords) {
+  WriteScript("exit7.sh", "exit 7");
+  WriteScript("exit300.sh", "exit 300");
+  WriteScript("term.sh", "kill -TERM $$");
+  WriteScript("int.sh", "kill -INT $$");
+  WriteScript("quit.sh", "kill -QUIT $$");
+  WriteScript("plain.sh", "exit 0", 0644);
+  WriteHostFile("garbage.exe", "MZ not a host program\n");
+  chmod("garbage.exe", 0755);
+  std::filesystem::create_directory("DIR.EXE");
+  struct Case {
+    const char* program;
+    uint16_t result;
+  };
+  const Case cases[] = {
+      {"EXIT7.SH", 7},        {"exit300.sh", 300 & 0xFF}, {"TERM.SH", 0x200}, {"int.sh", 0x100},
+      {"quit.sh", 0x100},     {"MISSING.EXE", 2},         {"NODIR\\X.EXE", 2}, {"PLAIN.SH", 5},
+      {"DIR.EXE", 5},         {"GARBAGE.EXE", 11},        {"NUL", 2},          {"Q:\\X.EXE", 2},
+  };
+  SetEnvironment("DOS_DRIVE_Q", std::nullopt);
+  for (const Case& c : cases) EXPECT_EQ(dos::RunProgram(c.program, ""), c.result) << c.program;
+}
+
+TEST_F(Programs, TheChildSeesWhatWasWrittenBefore) {
+  WriteScript("copy.sh", "cat LOG.TXT > COPY.TXT");
+  dos::OpenFile("LOG.TXT", 1, dos::OpenMode::Output);
+  dos::WriteFileText(1, "before", true);
+  EXPECT_EQ(dos::RunProgram("copy.sh", ""), 0);
+  EXPECT_EQ(ReadHostFile("COPY.TXT"), "before\r\n");
+  // The listing cache must not hide what the child made.
+  dos::UseDirectoryCache(true);
+  EXPECT_FALSE(dos::FileExists("MADE.TXT"));
+  WriteScript("make.sh", "echo > made.txt");
+  EXPECT_EQ(dos::RunProgram("make.sh", ""), 0);
+  EXPECT_TRUE(dos::FileExists("MADE.TXT"));
+}
+
+TEST_F(Programs, TheCommandProcessor) {
+  SetEnvironment("COMSPEC", std::nullopt);
+  EXPECT_EQ(dos::RunCommandProcessor("/C exit 3"), 3);
+  EXPECT_EQ(dos::RunCommandProcessor("/c echo one  two > OUT.TXT"), 0);
+  EXPECT_EQ(ReadHostFile("OUT.TXT"), "one two\n");
+  EXPECT_EQ(dos::RunCommandProcessor("/C kill -TERM $$"), 0x200);
+
+  WriteArgumentLogger();
+  SetEnvironment("COMSPEC", "ARGS.SH");
+  struct Case {
+    const char* tail;
+    const char* arguments;
+  };
+  const Case cases[] = {
+      {"/C COPY A B", "[-c][COPY A B]"},
+      {"/c  two  blanks ", "[-c][ two  blanks ]"},
+      {"/C", "[-c][]"},
+      {"/K X \"Y Z\"", "[/K][X][Y Z]"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(dos::RunCommandProcessor(c.tail), 0) << c.tail;
+    EXPECT_EQ(ReadHostFile("ARGS.OUT"), c.arguments) << c.tail;
+  }
+  SetEnvironment("COMSPEC", "NOSUCH.COM");
+  EXPECT_EQ(dos::RunCommandProcessor("/C exit 3"), 2);
+}
+
+}  // namespace
