@@ -376,7 +376,8 @@ int Delete(std::string_view name) {
   if (resolved.kind == names::Resolved::Kind::NullDevice) return kRawAccessDenied;
   if (!resolved.directoryFound) return kRawNoSuchPath;
   if (!host::LinkExists(resolved.path)) return kRawNoSuchFile;
-  if (host::KindOf(resolved.path) == host::PathKind::Directory) return kRawAccessDenied;
+  if (host::KindOf(resolved.path) == host::PathKind::Directory || host::IsDevice(resolved.path))
+    return kRawAccessDenied;
   MarkChanged();
   return host::Unlink(resolved.path);
 }
@@ -413,6 +414,10 @@ void RenameFile(std::string_view oldName, std::string_view newName) {
   }
   if (!host::LinkExists(from.path)) {
     RecordError(kRawNoSuchFile);
+    return;
+  }
+  if (host::IsDevice(from.path)) {
+    RecordError(kRawAccessDenied);
     return;
   }
   if (!to.directoryFound) {

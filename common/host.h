@@ -25,6 +25,8 @@ bool ListDirectory(const std::string& path, std::vector<Entry>& entries);
 enum class PathKind { Missing, File, Directory };
 PathKind KindOf(const std::string& path);      // follows links
 bool LinkExists(const std::string& path);      // the entry itself, links included
+// A character or block device (the entry itself): never deleted or renamed.
+bool IsDevice(const std::string& path);
 bool ModificationTime(const std::string& path, time_t& seconds);
 
 // Files. Handles are the host's descriptors; all return the raw code (0 ok).

@@ -85,6 +85,11 @@ bool LinkExists(const std::string& path) {
   return lstat(path.c_str(), &info) == 0;
 }
 
+bool IsDevice(const std::string& path) {
+  struct stat info {};
+  return lstat(path.c_str(), &info) == 0 && (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode));
+}
+
 bool ModificationTime(const std::string& path, time_t& seconds) {
   struct stat info {};
   if (stat(path.c_str(), &info) != 0) return false;
