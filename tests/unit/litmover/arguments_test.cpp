@@ -1,0 +1,61 @@
+#include "arguments.h"
+
+#include <gtest/gtest.h>
+
+namespace litmover {
+namespace {
+
+TEST(PathFunctions, FileNamePartStripExtensionAddDefaultExtension) {
+  struct Case {
+    const char* path;
+    const char* namePart;
+    const char* stripped;
+    const char* withBas;
+  };
+  const Case cases[] = {
+      {"PROG", "PROG", "PROG", "PROG.BAS"},
+      {"PROG.BAS", "PROG.BAS", "PROG", "PROG.BAS"},
+      {"D:\\SRC\\PROG", "PROG", "D:\\SRC\\PROG", "D:\\SRC\\PROG.BAS"},
+      {"D:PROG.X", "PROG.X", "D:PROG", "D:PROG.X"},
+      {"..\\PROG.BAS", "PROG.BAS", "..\\PROG", "..\\PROG.BAS"},
+      {"SRC.V2\\PROG", "PROG", "SRC.V2\\PROG", "SRC.V2\\PROG.BAS"},
+      {"A.B.C", "A.B.C", "A", "A.B.C"},
+      {"OUT\\", "", "OUT\\", "OUT\\.BAS"},
+      {"X;Y", "X;Y", "X;Y", "X;Y.BAS"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FileNamePart(c.path), c.namePart) << c.path;
+    EXPECT_EQ(StripExtension(c.path), c.stripped) << c.path;
+    EXPECT_EQ(AddDefaultExtension(c.path, ".BAS"), c.withBas) << c.path;
+  }
+}
+
+TEST(IsValidFileName, Rules) {
+  const char* valid[] = {"PROG.BA$", "D:\\SRC\\PROG.BA$", "OUT\\PROG.OB$", "A", "NUL.BI$",
+                         "C:PROG", "DIR.X\\FILE.Y", "PROG.", "\x80\xFE.TXT", "A~1!#$%&'()-@^_`{}"};
+  for (const char* name : valid) EXPECT_TRUE(IsValidFileName(name)) << name;
+  const std::string tooLong = std::string(61, 'A') + ".BAS";
+  const char* invalid[] = {"", "D:.BA$", "D:", "A B", "A\tB", "A\"B", "A/B", "A[B", "A]B", "A*",
+                           "A?", "A|B", "A<B", "A>B", "A+B", "A=B", "A;B", "A,B", "1:X", "AB:X",
+                           "A\\\\B", ".PROG", "A\\.B", "A.B.C", "DIR\\", "C:\\DIR\\"};
+  for (const char* name : invalid) EXPECT_FALSE(IsValidFileName(name)) << name;
+  EXPECT_FALSE(IsValidFileName(tooLong));
+  EXPECT_TRUE(IsValidFileName(tooLong.substr(1)));  // 64 characters
+}
+
+TEST(IntegerValue, SignDigitsBlanksAndSixteenBits) {
+  struct Case {
+    const char* text;
+    int16_t value;
+  };
+  const Case cases[] = {
+      {"", 0},       {"ABC", 0},     {"5", 5},         {"  42", 42},    {"-3", -3},
+      {"+7", 7},     {"1 2 3", 123}, {"12X4", 12},     {"8192", 8192},  {"32767", 32767},
+      {"32768", -32768}, {"65541", 5}, {"70000", 4464}, {"-0", 0},      {"- 5", -5},
+      {"3.9", 3},    {"--3", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IntegerValue(c.text), c.value) << '"' << c.text << '"';
+}
+
+}  // namespace
+}  // namespace litmover
