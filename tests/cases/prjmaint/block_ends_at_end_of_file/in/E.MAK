@@ -1,0 +1,3 @@
+T:
+  show one
+	show two

@@ -1,0 +1,3 @@
+OUT:
+  echo from A
+

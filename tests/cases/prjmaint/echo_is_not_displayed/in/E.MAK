@@ -1,0 +1,5 @@
+T:
+  echo Linking
+  -echo with a dash is displayed
+  true
+

@@ -1,0 +1,5 @@
+T:
+  echo one
+  exit 3
+  echo never
+

@@ -1,0 +1,6 @@
+T:
+  link @<<x.rsp
+in TEMP
+<<keep
+  <<y.rsp
+not closed

@@ -1,0 +1,6 @@
+T:
+  link @<<kept.rsp
+stays after the failure
+<<
+  show never
+

@@ -1,0 +1,3 @@
+T:
+  show $(LOOP)
+

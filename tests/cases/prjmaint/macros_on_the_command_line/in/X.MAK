@@ -1,0 +1,5 @@
+CFLAGS = /X
+A = 3
+T:
+  bc$(CFLAGS) [$(A)] [$(cflags)]
+

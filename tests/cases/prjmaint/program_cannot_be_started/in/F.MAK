@@ -1,0 +1,5 @@
+T:
+  -broken one
+  broken two
+  show never
+

@@ -1,0 +1,6 @@
+.BAS.OBJ:
+  bc $*;
+  show $@
+
+PROG.OBJ: PROG.BAS
+

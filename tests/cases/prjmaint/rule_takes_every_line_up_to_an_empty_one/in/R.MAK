@@ -1,0 +1,6 @@
+.BAS.OBJ:
+  bc $*;
+PROG.OBJ: PROG.BAS
+
+LAST.OBJ: LAST.BAS
+

@@ -1,0 +1,10 @@
+PROG.EXE: PROG.OBJ
+  link prog;
+  link @<<
+$**
+<<
+  <<kept.lst
+$@
+<< KEEP
+  echo done
+

@@ -1,0 +1,3 @@
+T.OBJ: T.BAS
+  bc t
+

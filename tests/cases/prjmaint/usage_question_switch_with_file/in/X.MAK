@@ -1,0 +1,3 @@
+X:
+  echo never
+
