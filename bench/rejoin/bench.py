@@ -1,0 +1,103 @@
+#!/usr/bin/env python3
+"""REJOIN on a large source, timed side by side with cp of the same file.
+
+Generates a source of about 20 MiB (PROG.BAS) and a split file (PROG.SPL)
+with a record for every literal and every comment, then runs `cp PROG.BAS`
+and `rejoin PROG` by turns and prints the best and median times of each and
+their ratio. The goal is rejoin within five times cp.
+
+Record numbers are 16-bit, so the source keeps to 32,767 logical lines: each
+is a PRINT statement continued over several physical lines with a literal on
+each and a comment at the end. The new texts alternate between longer and
+shorter ones, so that comments are realigned on every line.
+
+usage: bench.py [path/to/rejoin] [--size MiB] [--runs N]
+The default program is build/release/rejoin/rejoin; build it with
+  cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release && cmake --build build/release
+"""
+import argparse
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+WORDS = ["Customer", "invoice", "total", "amount", "Press any key", "Enter the name",
+         "File not found", "Widget", "price", "quantity", "Thank you", "Good morning"]
+PARTS_PER_LINE = 16
+MAX_LINES = 32767
+
+
+def generate(directory, size):
+    source, split = [], []
+    written = 0
+    number = 0
+    while written < size and number < MAX_LINES:
+        number += 1
+        parts = []
+        for part in range(PARTS_PER_LINE):
+            word = WORDS[(number + part) % len(WORDS)]
+            literal = f"{word} {number}.{part}"
+            lead = "PRINT " if part == 0 else "      "
+            parts.append(f'{lead}"{literal}"; TAB({10 + part}); _')
+            # Longer and shorter texts by turns: the line's length changes.
+            new = literal.upper() + " (new)" if (number + part) % 2 else literal[:4]
+            split.append(f'{number} "{new}"')
+        parts.append(f'      X{number} * 2          \' line {number} of the listing')
+        split.append(f"{number}: ' Zeile {number} der Liste")
+        text = "\r\n".join(parts) + "\r\n"
+        source.append(text)
+        written += len(text)
+    with open(os.path.join(directory, "PROG.BAS"), "w", newline="", encoding="latin-1") as f:
+        f.write("".join(source))
+    with open(os.path.join(directory, "PROG.SPL"), "w", newline="", encoding="latin-1") as f:
+        f.write("".join(record + "\r\n" for record in split))
+    return number, len(split)
+
+
+def timed(command, cwd):
+    start = time.perf_counter()
+    subprocess.run(command, cwd=cwd, check=True, stdout=subprocess.DEVNULL)
+    return time.perf_counter() - start
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("program", nargs="?",
+                        default=os.path.join(ROOT, "build", "release", "rejoin", "rejoin"))
+    parser.add_argument("--size", type=float, default=20.0, help="source size in MiB")
+    parser.add_argument("--runs", type=int, default=7)
+    options = parser.parse_args()
+    program = os.path.abspath(options.program)
+    if not os.access(program, os.X_OK):
+        sys.exit(f"no program at {program} (see the usage in {__file__})")
+
+    work = tempfile.mkdtemp(prefix="rejoin-bench-")
+    try:
+        lines, records = generate(work, int(options.size * 1024 * 1024))
+        source_bytes = os.path.getsize(os.path.join(work, "PROG.BAS"))
+        split_bytes = os.path.getsize(os.path.join(work, "PROG.SPL"))
+        copy_times, rejoin_times = [], []
+        for _ in range(options.runs):
+            copy_times.append(timed(["cp", "PROG.BAS", "COPY.BAS"], work))
+            rejoin_times.append(timed([program, "PROG"], work))
+        merged_bytes = os.path.getsize(os.path.join(work, "PROG.TRN"))
+
+        print(f"source   {source_bytes / 2**20:8.2f} MiB, {lines} logical lines")
+        print(f"split    {split_bytes / 2**20:8.2f} MiB, {records} records")
+        print(f"merged   {merged_bytes / 2**20:8.2f} MiB")
+        print(f"runs     {options.runs}, best and median in ms")
+        for name, times in (("cp", copy_times), ("rejoin", rejoin_times)):
+            print(f"{name:8} {min(times) * 1000:8.1f} {statistics.median(times) * 1000:8.1f}")
+        ratio = min(rejoin_times) / min(copy_times)
+        print(f"rejoin / cp (best)  {ratio:.2f}  (goal: at most 5)")
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
