@@ -187,6 +187,8 @@ TEST(Emulator, FunctionReturnsEachLiteralOrTheEmptyText) {
   const std::vector<std::string> straddling = Straddling();
   const std::vector<std::string> many = ManySmall();
   const std::vector<std::string> full = omftest::LiteralsForTable(65535 - 41);
+  // The last character of the last entry is the one byte of the second record.
+  const std::vector<std::string> table1021 = omftest::LiteralsForTable(1021);
   const auto count = [](const std::vector<std::string>& l) { return static_cast<int16_t>(l.size()); };
   const Case cases[] = {
       {"Yes/No/Cancel", {"Yes", "No", "Cancel"}, {0, -1, 1, 2, 3, 4, -32768, 32767}},
@@ -196,6 +198,7 @@ TEST(Emulator, FunctionReturnsEachLiteralOrTheEmptyText) {
       {"full segment, 255 characters each", full,
        {1, count(full), static_cast<int16_t>(count(full) - 1), static_cast<int16_t>(count(full) + 1)},
        kFullCodeBase},
+      {"1021-byte table", table1021, {count(table1021), 1, static_cast<int16_t>(count(table1021) + 1)}},
       {"empty entry between others", {"First", "", "Third"}, {2, 3, 1}},
   };
   for (const Case& c : cases) {
