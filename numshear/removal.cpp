@@ -14,7 +14,12 @@ namespace {
 // Reads of this code mean that the line goes on in the next read.
 constexpr int16_t kBufferTooSmall = 83;
 
-std::string Quoted(std::string_view name) { return "`" + std::string(name) + "'"; }
+std::string Quoted(std::string_view name) {
+  std::string quoted(1, '`');
+  quoted.append(name);
+  quoted += '\'';
+  return quoted;
+}
 
 void ReportNotModified(std::string_view name) { dos::WriteLine(Quoted(name) + " was not modified."); }
 
