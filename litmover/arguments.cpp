@@ -79,8 +79,7 @@ void AskName(Fields& fields, size_t field, std::string_view label, std::string_v
 
 void AskNumber(Fields& fields, size_t field, std::string_view label, std::string_view fallback) {
   std::string& text = fields.text[field];
-  if (text.empty()) text = fallback;
-  text = PromptWithDefault(fields.fieldNumber, label, text);
+  text = PromptWithDefault(fields.fieldNumber, label, text.empty() ? fallback : text);
 }
 
 void AskFields(Fields& fields) {

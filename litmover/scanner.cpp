@@ -1,5 +1,6 @@
 #include "scanner.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "common/errors.h"
@@ -34,9 +35,9 @@ bool MatchesAt(std::string_view line, size_t at, std::string_view upperWord) {
 
 std::string DateText(int year, unsigned month, unsigned day) {
   auto two = [](unsigned n) { return std::string{static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)}; };
-  std::string yearText = std::to_string(year);
-  while (yearText.size() < 4) yearText.insert(0, "0");
-  return two(month) + "-" + two(day) + "-" + yearText;
+  const std::string yearText = std::to_string(year);
+  const size_t zeros = yearText.size() < 4 ? 4 - yearText.size() : 0;
+  return two(month) + "-" + two(day) + "-" + std::string(zeros, '0') + yearText;
 }
 
 // Today's date. SOURCE_DATE_EPOCH (seconds since 1970, UTC) fixes it for
@@ -76,18 +77,27 @@ bool IsFastLoadFile(std::string_view source) {
 }  // namespace
 
 int32_t CodeEnd(std::string_view line) {
+  // The characters that can start a mark, or change whether one counts.
+  static constexpr auto kInteresting = [] {
+    std::array<bool, 256> table{};
+    for (const unsigned char c : std::string_view("\"'_Rr")) table[c] = true;
+    return table;
+  }();
   bool insideLiteral = false;
   size_t mark = std::string_view::npos;
-  for (size_t i = 0; i < line.size() && mark == std::string_view::npos; ++i) {
+  for (size_t i = 0; i < line.size(); ++i) {
     const char c = line[i];
+    if (!kInteresting[static_cast<unsigned char>(c)]) continue;
     if (c == '"') {
       insideLiteral = !insideLiteral;
     } else if (insideLiteral) {
       continue;
     } else if (c == '\'' || c == '_') {
       mark = i;
-    } else if (Upper(c) == 'R' && MatchesAt(line, i, "REM")) {
-      if (i + 3 >= line.size() || !ContinuesName(line[i + 3])) mark = i;
+      break;
+    } else if (MatchesAt(line, i, "REM") && (i + 3 >= line.size() || !ContinuesName(line[i + 3]))) {
+      mark = i;
+      break;
     }
   }
   const size_t codeLength = mark == std::string_view::npos ? line.size() : mark;
@@ -100,45 +110,56 @@ int32_t CodeEnd(std::string_view line) {
 bool HasExcludedStatement(std::string_view line, int32_t limit,
                           const std::array<std::string, kKeywordCount>& keywords,
                           std::array<int16_t, kKeywordCount>& counts) {
-  bool result = false;
-  for (size_t k = 0; k < kKeywordCount; ++k) {
-    const std::string& keyword = keywords[k];
-    bool evenQuotes = true;
-    size_t counted = 0;  // quotes are counted in line[0, counted)
-    for (size_t at = 0; static_cast<int64_t>(at) + 1 < limit && at < line.size();) {
-      if (!MatchesAt(line, at, keyword)) {
-        ++at;
+  // One pass for all keywords; each keyword's search goes on after the end
+  // of an occurrence that is no statement.
+  std::array<bool, kKeywordCount> found{};
+  std::array<size_t, kKeywordCount> from{};
+  static_assert(kKeywordCount == 4, "the quick test below names four first letters");
+  std::array<char, kKeywordCount> first{};
+  for (size_t k = 0; k < kKeywordCount; ++k) first[k] = keywords[k].empty() ? '\0' : keywords[k][0];
+  size_t left = kKeywordCount;
+  const size_t end = std::min(line.size(), static_cast<size_t>(std::max<int32_t>(limit, 1) - 1));
+  bool evenQuotes = true;
+  for (size_t at = 0; at < end; ++at) {
+    const char c = line[at];
+    if (c == '"') {
+      evenQuotes = !evenQuotes;
+      continue;
+    }
+    const char upper = Upper(c);
+    if (upper != first[0] && upper != first[1] && upper != first[2] && upper != first[3]) continue;
+    for (size_t k = 0; k < kKeywordCount; ++k) {
+      if (found[k] || first[k] != upper || at < from[k] || !MatchesAt(line, at, keywords[k]))
         continue;
-      }
-      for (; counted <= at; ++counted)
-        if (line[counted] == '"') evenQuotes = !evenQuotes;
-      const size_t after = at + keyword.size();
-      const bool statement = evenQuotes && after < line.size() && IsBlankOrNul(line[after]) &&
-                             (at == 0 || IsBlankOrNul(line[at - 1]) || line[at - 1] == ':');
-      if (statement) {
-        result = true;
+      const size_t after = at + keywords[k].size();
+      from[k] = after;
+      if (evenQuotes && after < line.size() && IsBlankOrNul(line[after]) &&
+          (at == 0 || IsBlankOrNul(line[at - 1]) || line[at - 1] == ':')) {
+        found[k] = true;
         ++counts[k];
-        break;
+        if (--left == 0) return true;
       }
-      at = after;
     }
   }
-  return result;
+  return left < kKeywordCount;
 }
 
-std::string ConvertLine(std::string_view line, State& state) {
-  if (line.empty()) return std::string(line);
+namespace {
+
+// Appends the line as it goes to the target to out; false when it is
+// unchanged (out is then left alone).
+bool ConvertLineInto(std::string_view line, State& state, std::string& out) {
+  if (line.empty()) return false;
   const size_t firstQuote = line.find('"');
-  if (firstQuote == std::string_view::npos) return std::string(line);
-  if (line.find("'$N") != std::string_view::npos) return std::string(line);
+  if (firstQuote == std::string_view::npos) return false;
+  if (line.find("'$N") != std::string_view::npos) return false;
   const int64_t codeEnd = CodeEnd(line);
-  if (codeEnd == 1 || static_cast<int64_t>(firstQuote) + 1 >= codeEnd) return std::string(line);
+  if (codeEnd == 1 || static_cast<int64_t>(firstQuote) + 1 >= codeEnd) return false;
   if (HasExcludedStatement(line, static_cast<int32_t>(codeEnd), state.excludedKeywords,
                            state.excludedLineCounts))
-    return std::string(line);
+    return false;
 
   const Arguments& arguments = state.arguments;
-  std::string out;
   size_t copied = 0;  // line[0, copied) is in out
   size_t from = firstQuote;
   for (;;) {
@@ -165,7 +186,14 @@ std::string ConvertLine(std::string_view line, State& state) {
     copied = close + 1;
   }
   out.append(line, copied);
-  return out;
+  return true;
+}
+
+}  // namespace
+
+std::string ConvertLine(std::string_view line, State& state) {
+  std::string out;
+  return ConvertLineInto(line, state, out) ? out : std::string(line);
 }
 
 std::string DeclarationLine(std::string_view sourceBaseName, std::string_view date) {
@@ -193,8 +221,11 @@ void ScanSource(State& state) {
                     "'   'Move this line and Un-Rem for testing in QB");
   WriteTargetLine("");
 
+  std::string converted;
   do {
-    WriteTargetLine(ConvertLine(dos::ReadLine(kSourceFile), state));
+    const std::string line = dos::ReadLine(kSourceFile);
+    converted.clear();
+    WriteTargetLine(ConvertLineInto(line, state, converted) ? converted : line);
   } while (!dos::AtEnd(kSourceFile));
 
   dos::CloseFile({kSourceFile});
