@@ -112,7 +112,10 @@ def count_calls(program, work):
     if strace is None:
         return None
     summary = os.path.join(work, "..", "strace.txt")
-    run(program, work, [strace, "-c", "-o", summary])
+    traced = subprocess.run([strace, "-c", "-o", summary, program, "PROG"], cwd=work,
+                            stdin=subprocess.DEVNULL, capture_output=True)
+    if traced.returncode != 0 or not os.path.exists(summary):
+        return {}
     calls = {}
     with open(summary) as f:
         for line in f:
@@ -160,6 +163,8 @@ def main():
         calls = count_calls(options.program, work)
         if calls is None:
             print("system calls: strace is not installed, not counted")
+        elif not calls:
+            print("system calls: strace could not trace the program here, not counted")
         else:
             total = calls.get("total", 0)
             reads = calls.get("pread64", 0) + calls.get("read", 0)
