@@ -26,7 +26,7 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 
 
 def find_litmover():
-    for build in ("build", "build-release", "out/build"):
+    for build in ("build/release", "build/test", "build"):
         path = os.path.join(ROOT, build, "litmover", "litmover")
         if os.path.exists(path):
             return path
