@@ -1,6 +1,7 @@
 // The file table behind the numbered files. Internal to common/.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -19,6 +20,11 @@ struct FileSlot {
   int32_t column = 0;     // characters since the last line end written
   std::string cache;      // bytes read ahead, starting at cacheStart
   int64_t cacheStart = 0;
+  // The first Ctrl-Z in the read-ahead at or after index ctrlZFrom is at
+  // index ctrlZAt (the size when there is none); ctrlZFrom is SIZE_MAX
+  // until a search is made.
+  size_t ctrlZFrom = SIZE_MAX;
+  size_t ctrlZAt = 0;
   std::string pending;    // bytes not yet written, starting at pendingStart
   int64_t pendingStart = 0;
   int deferredError = 0;  // a failed collected write, reported again at close

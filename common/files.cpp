@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "common/dos_names.h"
 #include "common/errors.h"
@@ -20,6 +21,10 @@ constexpr int64_t kDosPiece = 256;
 constexpr char kCtrlZ = 0x1A;
 constexpr char kCR = 0x0D;
 constexpr char kLF = 0x0A;
+// The longest line or field kept: beyond it the text is dropped and 14
+// ("Out of string space") is recorded, so that a file without line ends
+// cannot exhaust memory.
+constexpr size_t kTextLimit = 64 * 1024 * 1024;
 
 FileTable g_table;
 
@@ -47,25 +52,45 @@ bool Flush(FileSlot& slot) {
   return true;
 }
 
-// The byte at offset, or -1 past the end (or after a failed read, which is
-// recorded).
-int ByteAt(FileSlot& slot, int64_t offset) {
-  if (slot.isNull) return -1;
-  if (offset < slot.cacheStart || offset >= slot.cacheStart + static_cast<int64_t>(slot.cache.size())) {
-    if (!Flush(slot)) return -1;
-    slot.cache.resize(kReadAhead);
-    size_t got = 0;
-    const int raw = host::ReadAt(slot.handle, offset, slot.cache.data(), kReadAhead, got);
-    slot.cache.resize(got);
-    slot.cacheStart = offset;
-    if (raw != 0) {
-      RecordError(raw);
-      slot.cache.clear();
-      return -1;
-    }
-    if (got == 0) return -1;
+// Reads ahead from offset. False past the end (or after a failed read,
+// which is recorded).
+[[gnu::noinline]] bool Refill(FileSlot& slot, int64_t offset) {
+  if (slot.isNull) return false;
+  if (!Flush(slot)) return false;
+  slot.cache.resize(kReadAhead);
+  slot.ctrlZFrom = SIZE_MAX;
+  size_t got = 0;
+  const int raw = host::ReadAt(slot.handle, offset, slot.cache.data(), kReadAhead, got);
+  slot.cache.resize(got);
+  slot.cacheStart = offset;
+  if (raw != 0) {
+    RecordError(raw);
+    slot.cache.clear();
+    return false;
   }
-  return static_cast<unsigned char>(slot.cache[static_cast<size_t>(offset - slot.cacheStart)]);
+  return got > 0;
+}
+
+// The byte at offset, or -1 past the end (or after a failed read).
+inline int ByteAt(FileSlot& slot, int64_t offset) {
+  const uint64_t index = static_cast<uint64_t>(offset - slot.cacheStart);
+  if (offset < slot.cacheStart || index >= slot.cache.size()) {
+    if (!Refill(slot, offset)) return -1;
+    return static_cast<unsigned char>(slot.cache[0]);
+  }
+  return static_cast<unsigned char>(slot.cache[static_cast<size_t>(index)]);
+}
+
+// The index in the read-ahead of the first Ctrl-Z at or after index (the
+// size of the read-ahead when there is none), searched once per piece read.
+size_t NextCtrlZ(FileSlot& slot, size_t index) {
+  if (index < slot.ctrlZFrom || index > slot.ctrlZAt) {
+    const void* found = std::memchr(slot.cache.data() + index, kCtrlZ, slot.cache.size() - index);
+    slot.ctrlZFrom = index;
+    slot.ctrlZAt = found != nullptr ? static_cast<size_t>(static_cast<const char*>(found) - slot.cache.data())
+                                    : slot.cache.size();
+  }
+  return slot.ctrlZAt;
 }
 
 int64_t Length(FileSlot& slot) {
@@ -108,6 +133,19 @@ void ConsumePiece(FileSlot& slot, int64_t from) {
   int64_t end = from;
   while (end < from + kDosPiece && ByteAt(slot, end) >= 0) ++end;
   slot.position = end;
+}
+
+// Appends count bytes to a line or field unless that makes it too long;
+// then the text is given up once and for all and 14 is recorded.
+void Keep(std::string& text, const char* bytes, size_t count, bool& tooLong) {
+  if (tooLong) return;
+  if (text.size() + count > kTextLimit) {
+    tooLong = true;
+    std::string().swap(text);
+    RecordError(kRawNoBufferMemory);
+    return;
+  }
+  text.append(bytes, count);
 }
 
 void CloseSlot(FileSlot& slot) {
@@ -203,24 +241,39 @@ std::string ReadLine(int number) {
   const int64_t start = slot->position;
   int64_t at = start;
   std::string line;
+  bool tooLong = false;
   for (;;) {
-    const int byte = ByteAt(*slot, at);
-    if (byte < 0 || byte == kCtrlZ) {
+    if (ByteAt(*slot, at) < 0) {  // the physical end, or a failed read (already recorded)
       RecordError(kRawShortRead);
-      if (at == start && byte == kCtrlZ) {
+      slot->position = at;
+      return line;
+    }
+    // Scan what is read ahead for the CR that ends the line and for a
+    // Ctrl-Z that ends the data before it.
+    const size_t offset = static_cast<size_t>(at - slot->cacheStart);
+    const char* begin = slot->cache.data() + offset;
+    const size_t available = slot->cache.size() - offset;
+    const char* cr = static_cast<const char*>(std::memchr(begin, kCR, available));
+    size_t take = cr != nullptr ? static_cast<size_t>(cr - begin) : available;
+    const bool ctrlZ = NextCtrlZ(*slot, offset) - offset < take;
+    if (ctrlZ) take = NextCtrlZ(*slot, offset) - offset;
+    Keep(line, begin, take, tooLong);
+    at += static_cast<int64_t>(take);
+    if (ctrlZ) {
+      RecordError(kRawShortRead);
+      if (at == start) {
         ConsumePiece(*slot, start);
       } else {
         slot->position = at;
       }
       return line;
     }
-    ++at;
-    if (byte == kCR) {
+    if (cr != nullptr) {
+      ++at;
       if (ByteAt(*slot, at) == kLF) ++at;
       slot->position = at;
       return line;
     }
-    line += static_cast<char>(byte);
   }
 }
 
@@ -232,6 +285,11 @@ std::string ReadField(int number) {
   int64_t at = start;
   while (ByteAt(*slot, at) == ' ') ++at;
   std::string field;
+  bool tooLong = false;
+  auto keep = [&](int byte) {
+    const char c = static_cast<char>(byte);
+    Keep(field, &c, 1, tooLong);
+  };
   auto endOfData = [&](int byte) {
     RecordError(kRawShortRead);
     if (field.empty() && byte == kCtrlZ && at == start) {
@@ -250,7 +308,7 @@ std::string ReadField(int number) {
       if (byte < 0 || byte == kCtrlZ) return endOfData(byte);
       ++at;
       if (byte == '"') break;
-      field += static_cast<char>(byte);
+      keep(byte);
     }
     while (ByteAt(*slot, at) == ' ') ++at;
     byte = ByteAt(*slot, at);
@@ -259,7 +317,7 @@ std::string ReadField(int number) {
       byte = ByteAt(*slot, at);
       if (byte < 0 || byte == kCtrlZ) return endOfData(byte);
       if (byte == ',' || byte == kCR || byte == kLF) break;
-      field += static_cast<char>(byte);
+      keep(byte);
       ++at;
     }
   }

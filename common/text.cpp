@@ -58,7 +58,9 @@ int CharCode(std::string_view text) {
 
 std::string DecimalText(int32_t number) {
   const int64_t wide = number;
-  return wide < 0 ? std::to_string(wide) : " " + std::to_string(wide);
+  std::string text(wide < 0 ? "" : " ");
+  text += std::to_string(wide);
+  return text;
 }
 
 std::string Blanks(int32_t count) {

@@ -230,3 +230,28 @@ TEST_F(TextFileRead, WrittenLinesAndTheFileColumn) {
 }
 
 }  // namespace
+
+namespace {
+
+// A line longer than the library keeps (64 MiB) is dropped as a whole with
+// 14, and reading goes on after it; a line of exactly the limit is kept.
+TEST_F(TextFileRead, AnOverlongLineIsDroppedWith14) {
+  constexpr size_t kLimit = 64 * 1024 * 1024;
+  {
+    std::ofstream out("HUGE.TXT", std::ios::binary);
+    out << "A\r\n" << std::string(kLimit, 'x') << "\r\n" << std::string(kLimit + 1, 'y') << "\r\nB";
+  }
+  dos::OpenFile("HUGE.TXT", 1, dos::OpenMode::Input);
+  EXPECT_EQ(dos::ReadLine(1), "A");
+  const std::string kept = dos::ReadLine(1);
+  EXPECT_EQ(dos::LastError(), 0);
+  EXPECT_EQ(kept.size(), kLimit);
+  EXPECT_EQ(dos::ReadLine(1), "");
+  EXPECT_EQ(dos::LastError(), 14);
+  EXPECT_EQ(dos::ErrorMessage(14), "Out of string space");
+  EXPECT_EQ(dos::FilePosition(1), static_cast<int32_t>(3 + kLimit + 2 + kLimit + 1 + 2 + 1));
+  EXPECT_EQ(dos::ReadLine(1), "B");
+  EXPECT_EQ(dos::LastError(), 62);
+}
+
+}  // namespace

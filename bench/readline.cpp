@@ -1,0 +1,64 @@
+// ReadLine throughput: "readline make FILE MIB" writes a CR LF text of
+// BASIC-like lines; "readline read FILE" reads it line by line through the
+// library and prints the lines, the bytes of text and the seconds taken.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "common/errors.h"
+#include "common/files.h"
+
+namespace {
+
+int Make(const char* path, long mebibytes) {
+  static const char* const kWords[] = {"PRINT", "IF", "THEN", "GOSUB", "A$", "=", "\"Literal text\"",
+                                       "CALL", "Routine%", "(", ")", ":", "REM", "FOR", "I%", "TO", "NEXT"};
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  const long long target = mebibytes * 1024LL * 1024LL;
+  long long written = 0;
+  unsigned seed = 12345;
+  std::string line;
+  while (written < target) {
+    line.clear();
+    seed = seed * 1103515245u + 12345u;
+    const unsigned words = (seed >> 16) % 12;  // 0 to 11 words: empty lines too
+    for (unsigned i = 0; i < words; ++i) {
+      seed = seed * 1103515245u + 12345u;
+      if (i > 0) line += ' ';
+      line += kWords[(seed >> 16) % (sizeof kWords / sizeof kWords[0])];
+    }
+    line += "\r\n";
+    out << line;
+    written += static_cast<long long>(line.size());
+  }
+  return out ? 0 : 1;
+}
+
+int Read(const char* path) {
+  const auto begin = std::chrono::steady_clock::now();
+  dos::OpenFile(path, 1, dos::OpenMode::Input);
+  if (dos::LastError() != 0) {
+    std::fprintf(stderr, "cannot open %s: %s\n", path, dos::ErrorMessage(dos::LastError()).c_str());
+    return 1;
+  }
+  long long lines = 0, bytes = 0;
+  while (!dos::AtEnd(1)) {
+    bytes += static_cast<long long>(dos::ReadLine(1).size());
+    ++lines;
+  }
+  dos::CloseFile({1});
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  std::printf("%lld %lld %.4f\n", lines, bytes, seconds);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 4 && std::string(argv[1]) == "make") return Make(argv[2], std::atol(argv[3]));
+  if (argc == 3 && std::string(argv[1]) == "read") return Read(argv[2]);
+  std::fprintf(stderr, "usage: readline make FILE MIB | readline read FILE\n");
+  return 2;
+}

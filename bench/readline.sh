@@ -1,0 +1,45 @@
+#!/bin/sh
+# ReadLine against `wc -l` on one 100 MiB CR LF file, in one run.
+#   bench/readline.sh [BUILD_DIR]     (default: build-bench, a Release build)
+# Each reader runs three times on a file already in the page cache; the
+# best time counts.
+set -eu
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+build_dir=${1:-$source_dir/build-bench}
+size_mib=${READLINE_MIB:-100}
+
+if [ ! -x "$build_dir/bench/readline_bench" ]; then
+  cmake -S "$source_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+fi
+cmake --build "$build_dir" --target readline_bench >/dev/null
+program=$build_dir/bench/readline_bench
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/readline_bench.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+file=$work/LINES.TXT
+"$program" make "$file" "$size_mib"
+cat "$file" >/dev/null
+bytes=$(wc -c <"$file")
+
+now() { date +%s.%N; }
+best_readline=
+best_wc=
+for round in 1 2 3; do
+  set -- $("$program" read "$file")
+  lines=$1
+  seconds=$3
+  best_readline=$(echo "$seconds ${best_readline:-$seconds}" | awk '{print ($1 < $2) ? $1 : $2}')
+  start=$(now)
+  wc_lines=$(wc -l <"$file")
+  end=$(now)
+  seconds=$(echo "$start $end" | awk '{print $2 - $1}')
+  best_wc=$(echo "$seconds ${best_wc:-$seconds}" | awk '{print ($1 < $2) ? $1 : $2}')
+done
+
+echo "$bytes $lines $wc_lines $best_readline $best_wc" | awk '{
+  mib = $1 / 1048576
+  printf "file: %.0f MiB, %d lines (wc -l counts %d)\n", mib, $2, $3
+  printf "%-10s %8.3f s %9.1f MiB/s\n", "ReadLine", $4, mib / $4
+  printf "%-10s %8.3f s %9.1f MiB/s\n", "wc -l", $5, mib / $5
+  printf "ReadLine reaches %.0f%% of wc -l (goal: at least 50%%)\n", 100 * $5 / $4
+}'
