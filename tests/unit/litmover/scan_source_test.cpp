@@ -13,64 +13,62 @@
 namespace litmover {
 namespace {
 
-// A source that exists but cannot be read must stop the program, not pass
-// for an empty source. Run as an ordinary user (root reads everything).
-TEST(ScanSourceDeathTest, UnreadableSourceStopsWithTheErrorMessage) {
-  char directory[] = "/tmp/litmover-unreadable-XXXXXX";
-  ASSERT_NE(mkdtemp(directory), nullptr);
-  chmod(directory, 0755);
-  const std::string source = std::string(directory) + "/PROG.BAS";
-  std::ofstream(source) << "PRINT \"Hello, world\"\r\n";
-  chmod(source.c_str(), 0);
+// A source PROG.BAS with the given content and mode in a directory of its
+// own, and a state that converts it into PROG.BA$ beside it.
+class SourceFile {
+ public:
+  SourceFile(const std::string& content, mode_t mode) {
+    EXPECT_NE(mkdtemp(directory_), nullptr);
+    chmod(directory_, 0777);
+    std::ofstream(Source(), std::ios::binary) << content;
+    chmod(Source().c_str(), mode);
+    state.arguments.source = Source();
+    state.arguments.target = std::string(directory_) + "/PROG.BA$";
+    state.arguments.include = "NUL";
+    state.arguments.sourceBaseName = "PROG";
+    state.excludedKeywords = {"CONST", "DATA", "INPUT", "ALIAS"};
+    state.literalTable.Allocate(10);
+  }
+  ~SourceFile() {
+    std::remove(state.arguments.target.c_str());
+    std::remove(Source().c_str());
+    rmdir(directory_);
+  }
+  std::string Source() const { return std::string(directory_) + "/PROG.BAS"; }
+  bool TargetExists() const {
+    struct stat info{};
+    return stat(state.arguments.target.c_str(), &info) == 0;
+  }
 
   State state;
-  state.arguments.source = source;
-  state.arguments.target = std::string(directory) + "/PROG.BA$";
-  state.arguments.include = "NUL";
-  state.arguments.sourceBaseName = "PROG";
-  state.excludedKeywords = {"CONST", "DATA", "INPUT", "ALIAS"};
-  state.literalTable.Allocate(10);
-  EXPECT_EXIT(
-      {
-        if (geteuid() == 0 && setuid(65534) != 0) std::_Exit(99);
-        ScanSource(state);
-        std::_Exit(0);
-      },
-      testing::ExitedWithCode(1), "Access denied  Program terminated.");
-  struct stat target{};
-  EXPECT_NE(stat(state.arguments.target.c_str(), &target), 0);  // never created
-  std::remove(source.c_str());
-  rmdir(directory);
+
+ private:
+  char directory_[40] = "/tmp/litmover-scan-XXXXXX";
+};
+
+// Root may read and write every file; the permissions only count for an
+// ordinary user, so the scan runs as one.
+[[noreturn]] void ScanAsOrdinaryUser(State& state) {
+  if (geteuid() == 0 && setuid(65534) != 0) std::_Exit(99);
+  ScanSource(state);
+  std::_Exit(0);
+}
+
+// A source that exists but cannot be read must stop the program, not pass
+// for an empty source.
+TEST(ScanSourceDeathTest, UnreadableSourceStopsWithTheErrorMessage) {
+  SourceFile file("PRINT \"Hello, world\"\r\n", 0);
+  EXPECT_EXIT(ScanAsOrdinaryUser(file.state), testing::ExitedWithCode(1),
+              "Access denied  Program terminated.");
+  EXPECT_FALSE(file.TargetExists());
 }
 
 // The Fast Load test must also see a source that may not be written.
 TEST(ScanSourceDeathTest, ReadOnlyFastLoadFileIsRefused) {
-  char directory[] = "/tmp/litmover-readonly-XXXXXX";
-  ASSERT_NE(mkdtemp(directory), nullptr);
-  chmod(directory, 0777);
-  const std::string source = std::string(directory) + "/PROG.BAS";
-  std::ofstream(source) << "\xFC\x00binary";
-  chmod(source.c_str(), 0444);
-
-  State state;
-  state.arguments.source = source;
-  state.arguments.target = std::string(directory) + "/PROG.BA$";
-  state.arguments.include = "NUL";
-  state.arguments.sourceBaseName = "PROG";
-  state.excludedKeywords = {"CONST", "DATA", "INPUT", "ALIAS"};
-  state.literalTable.Allocate(10);
-  EXPECT_EXIT(
-      {
-        if (geteuid() == 0 && setuid(65534) != 0) std::_Exit(99);
-        ScanSource(state);
-        std::_Exit(0);
-      },
-      testing::ExitedWithCode(1),
-      "Cannot process QuickBASIC - Fast Load and Save files!  Program terminated.");
-  struct stat target{};
-  EXPECT_NE(stat(state.arguments.target.c_str(), &target), 0);
-  std::remove(source.c_str());
-  rmdir(directory);
+  SourceFile file("\xFC\x00 binary", 0444);
+  EXPECT_EXIT(ScanAsOrdinaryUser(file.state), testing::ExitedWithCode(1),
+              "Cannot process QuickBASIC - Fast Load and Save files!  Program terminated.");
+  EXPECT_FALSE(file.TargetExists());
 }
 
 }  // namespace
