@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 
 #include "common/dos_names.h"
@@ -161,6 +162,13 @@ void CloseSlot(FileSlot& slot) {
 
 void MarkChanged() { names::DropCache(); }
 
+// Collected writes reach their files however the program ends normally,
+// also by a return from main without EndProgram or CloseFile.
+void FlushAtExit() {
+  static const bool registered = std::atexit([] { FlushAllFiles(); }) == 0;
+  (void)registered;
+}
+
 }  // namespace
 
 FileTable& TheFileTable() { return g_table; }
@@ -211,7 +219,10 @@ void OpenFile(std::string_view name, int number, OpenMode mode) {
     RecordError(raw);
     return;
   }
-  if (mode != OpenMode::Input) MarkChanged();
+  if (mode != OpenMode::Input) {
+    MarkChanged();
+    FlushAtExit();
+  }
   opened.regular = regular;
   opened.seekable = regular;
   slot = std::move(opened);

@@ -330,3 +330,20 @@ TEST_F(FileTable, CreateNewFileRefusesWhatIsAlreadyThere) {
 }
 
 }  // namespace
+
+namespace {
+
+using FileTableDeathTest = common_test::TempDirTest;
+
+TEST_F(FileTableDeathTest, CollectedWritesReachTheFileWhenTheProgramEndsWithoutClosing) {
+  EXPECT_EXIT(
+      {
+        dos::OpenFile("LATE.TXT", 1, dos::OpenMode::Output);
+        dos::WriteFileText(1, "kept", true);
+        std::exit(3);
+      },
+      ::testing::ExitedWithCode(3), "");
+  EXPECT_EQ(ReadHostFile("LATE.TXT"), "kept\r\n");
+}
+
+}  // namespace
