@@ -74,6 +74,12 @@ bool IsNullDevice(std::string component) {
   return UpperCase(component.substr(0, dot)) == "NUL";
 }
 
+// "PROG." is DOS's way to write PROG without an extension.
+std::string WithoutTrailingDot(std::string component) {
+  if (component.back() == '.' && component.find_first_not_of('.') != std::string::npos) component.pop_back();
+  return component;
+}
+
 }  // namespace
 
 Resolved Resolve(std::string_view dosName) {
@@ -99,13 +105,13 @@ Resolved Resolve(std::string_view dosName) {
   std::string current;
   for (char c : rest) {
     if (c == '\\' || c == '/') {
-      if (!current.empty()) components.push_back(current);
+      if (!current.empty()) components.push_back(WithoutTrailingDot(current));
       current.clear();
     } else {
       current += c;
     }
   }
-  if (!current.empty()) components.push_back(current);
+  if (!current.empty()) components.push_back(WithoutTrailingDot(current));
   if (components.empty()) {
     result.raw = kRawNoSuchPath;
     return result;
@@ -117,7 +123,8 @@ Resolved Resolve(std::string_view dosName) {
   }
 
   std::string path = base;
-  bool found = true;
+  // A drive whose directory is missing has no directories either.
+  bool found = base.empty() || host::KindOf(base) == host::PathKind::Directory;
   for (size_t i = 0; i + 1 < components.size(); ++i) {
     const std::string& component = components[i];
     std::string name = component;

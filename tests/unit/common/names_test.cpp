@@ -345,3 +345,39 @@ TEST_F(FileDates, WildcardsFindTheFirstFileInByteOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+using common_test::TempDirTest;
+
+class DosNameForms : public TempDirTest {};
+
+TEST_F(DosNameForms, ATrailingDotMeansNoExtension) {
+  WriteHostFile("PROG", "no extension");
+  dos::OpenFile("prog.", 1, dos::OpenMode::Input);
+  EXPECT_EQ(dos::LastError(), 0);
+  EXPECT_EQ(dos::ReadLine(1), "no extension");
+  dos::CloseFile({1});
+  EXPECT_TRUE(dos::FileExists("PROG."));
+  dos::OpenFile("NEW.", 1, dos::OpenMode::Output);
+  dos::CloseFile({1});
+  EXPECT_TRUE(HostExists("NEW"));
+  EXPECT_FALSE(HostExists("NEW."));
+  std::filesystem::create_directory("sub");
+  WriteHostFile("sub/F.TXT", "in sub");
+  dos::OpenFile("SUB.\\..\\sub\\f.txt", 1, dos::OpenMode::Input);
+  EXPECT_EQ(dos::LastError(), 0);
+  EXPECT_EQ(dos::ReadLine(1), "in sub");
+}
+
+TEST_F(DosNameForms, ADriveWhoseDirectoryIsMissing) {
+  SetEnvironment("DOS_DRIVE_M", Dir() + "/missing");
+  for (dos::OpenMode mode : {dos::OpenMode::Input, dos::OpenMode::Output, dos::OpenMode::Binary}) {
+    dos::OpenFile("M:\\FILE.TXT", 1, mode);
+    EXPECT_EQ(dos::LastError(), 76);
+  }
+  EXPECT_FALSE(dos::FileExists("M:\\*.*"));
+  EXPECT_FALSE(HostExists("missing"));
+}
+
+}  // namespace
