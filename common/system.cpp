@@ -50,6 +50,8 @@ uint16_t Start(std::string_view programFile, const std::vector<std::string>& arg
   names::DropCache();
   const uint16_t result = host::Spawn(resolved.path, arguments);
   names::DropCache();
+  // What was read ahead of files still open may have changed meanwhile.
+  for (FileSlot& slot : TheFileTable().slots) slot.cache.clear();
   return result;
 }
 }  // namespace

@@ -171,6 +171,16 @@ TEST_F(Programs, TheChildSeesWhatWasWrittenBefore) {
   EXPECT_TRUE(dos::FileExists("MADE.TXT"));
 }
 
+TEST_F(Programs, AFileStillOpenIsReadAfreshAfterAChildChangedIt) {
+  WriteHostFile("MAKEFILE", "first\r\nold\r\n");
+  WriteScript("regen.sh", "printf 'first\\r\\nnew\\r\\n' > MAKEFILE");
+  dos::OpenFile("MAKEFILE", 1, dos::OpenMode::Input);
+  EXPECT_EQ(dos::ReadLine(1), "first");
+  EXPECT_EQ(dos::RunProgram("regen.sh", ""), 0);
+  EXPECT_EQ(dos::ReadLine(1), "new");
+  EXPECT_EQ(dos::LastError(), 0);
+}
+
 TEST_F(Programs, TheCommandProcessor) {
   SetEnvironment("COMSPEC", std::nullopt);
   EXPECT_EQ(dos::RunCommandProcessor("/C exit 3"), 3);
