@@ -245,15 +245,20 @@ TEST_F(FileTable, TheNullDeviceSwallowsWritesAndHasNoData) {
 TEST_F(FileTable, AWriteToAFullDeviceRecords61) {
   if (!HostExists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   std::filesystem::create_symlink("/dev/full", "FULL.TXT");
-  dos::OpenFile("full.txt", 1, OpenMode::Output);
-  ASSERT_EQ(dos::LastError(), 0);
-  dos::WriteFileText(1, "line", true);
-  EXPECT_EQ(dos::LastError(), 61);
-  EXPECT_EQ(dos::ErrorMessage(dos::LastError()), "Disk is full");
-  dos::WriteBytes(1, "x");
-  EXPECT_EQ(dos::LastError(), 61);
-  dos::CloseFile({1});
-  EXPECT_EQ(dos::LastError(), 0);
+  for (const char* name : {"full.txt", "/dev/full", "\\DEV\\FULL"}) {
+    for (OpenMode mode : {OpenMode::Output, OpenMode::Binary}) {
+      dos::OpenFile(name, 1, mode);
+      ASSERT_EQ(dos::LastError(), 0) << name;
+      dos::WriteFileText(1, "line", true);
+      EXPECT_EQ(dos::LastError(), 61) << name;
+      EXPECT_EQ(dos::ErrorMessage(dos::LastError()), "Disk is full");
+      dos::WriteBytes(1, "x");
+      EXPECT_EQ(dos::LastError(), 61) << name;
+      dos::CloseFile({1});
+      EXPECT_EQ(dos::LastError(), 0) << name;
+    }
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink("FULL.TXT"));
 }
 
 // A regular file that cannot grow: the write that sends the collected
