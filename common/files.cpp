@@ -22,6 +22,8 @@ constexpr int64_t kDosPiece = 256;
 constexpr char kCtrlZ = 0x1A;
 constexpr char kCR = 0x0D;
 constexpr char kLF = 0x0A;
+// A name with * or ? names no single file: it is never opened or created.
+constexpr int kRawBadName = 64;  // "Bad filename"
 // The longest line or field kept: beyond it the text is dropped and 14
 // ("Out of string space") is recorded, so that a file without line ends
 // cannot exhaust memory.
@@ -191,6 +193,10 @@ void OpenFile(std::string_view name, int number, OpenMode mode) {
   }
   if (mode != OpenMode::Input && mode != OpenMode::Output && mode != OpenMode::Binary) {
     RecordError(kRawBadMode);
+    return;
+  }
+  if (names::HasWildcards(name)) {
+    RecordError(kRawBadName);
     return;
   }
   const names::Resolved resolved = names::Resolve(name);
@@ -530,6 +536,10 @@ bool FindFileStamp(std::string_view name, DosStamp& stamp) {
 
 bool CreateNewFile(std::string_view name) {
   ClearError();
+  if (names::HasWildcards(name)) {
+    RecordError(kRawBadName);
+    return false;
+  }
   const names::Resolved resolved = names::Resolve(name);
   if (resolved.kind == names::Resolved::Kind::Failed) {
     RecordError(resolved.raw);

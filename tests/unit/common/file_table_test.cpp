@@ -173,6 +173,24 @@ TEST_F(FileTable, HostFailuresAsDosErrors) {
   EXPECT_EQ(ReadHostFile("PLAIN.TXT"), "x");
 }
 
+TEST_F(FileTable, WildcardsNameNoFileToOpenOrCreate) {
+  WriteHostFile("PROG.BAS", "x");
+  for (const char* name : {"*.BAS", "PROG.BA?", "?", "SUB\\*"}) {
+    for (OpenMode mode : {OpenMode::Input, OpenMode::Output, OpenMode::Binary}) {
+      dos::OpenFile(name, 1, mode);
+      EXPECT_EQ(dos::LastError(), 64) << name;
+      EXPECT_EQ(dos::FreeFileNumber(), 1) << name;
+    }
+    EXPECT_FALSE(dos::CreateNewFile(name)) << name;
+    EXPECT_EQ(dos::LastError(), 64) << name;
+  }
+  EXPECT_EQ(dos::ErrorMessage(64), "Bad filename");
+  EXPECT_EQ(ReadHostFile("PROG.BAS"), "x");
+  int entries = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(".")) entries += entry.exists() ? 1 : 0;
+  EXPECT_EQ(entries, 1);
+}
+
 TEST_F(FileTable, WritingToAFileOpenedForInputIsRefused) {
   WriteHostFile("IN.TXT", "keep");
   dos::OpenFile("IN.TXT", 1, OpenMode::Input);
