@@ -1,8 +1,5 @@
 // Standard output, the keyboard from a file and the screen on standard
 // error when these are not terminals.
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <string>
 
 #include "common/console.h"
@@ -11,28 +8,8 @@
 
 namespace {
 
+using common_test::Redirect;
 using common_test::TempDirTest;
-
-// Points a standard stream at a file for the duration of a test.
-class Redirect {
- public:
-  Redirect(int stream, const std::string& path, int flags) : stream_(stream) {
-    saved_ = dup(stream);
-    const int fd = open(path.c_str(), flags, 0644);
-    dup2(fd, stream);
-    close(fd);
-  }
-  ~Redirect() {
-    dup2(saved_, stream_);
-    close(saved_);
-  }
-  Redirect(const Redirect&) = delete;
-  Redirect& operator=(const Redirect&) = delete;
-
- private:
-  int stream_;
-  int saved_;
-};
 
 class Console : public TempDirTest {};
 

@@ -3,6 +3,7 @@
 // put back afterwards.
 #pragma once
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,6 +19,27 @@
 #include "common/files.h"
 
 namespace common_test {
+
+// Points a standard stream at a file for the duration of a test.
+class Redirect {
+ public:
+  Redirect(int stream, const std::string& path, int flags) : stream_(stream) {
+    saved_ = dup(stream);
+    const int fd = open(path.c_str(), flags, 0644);
+    dup2(fd, stream);
+    close(fd);
+  }
+  ~Redirect() {
+    dup2(saved_, stream_);
+    close(saved_);
+  }
+  Redirect(const Redirect&) = delete;
+  Redirect& operator=(const Redirect&) = delete;
+
+ private:
+  int stream_;
+  int saved_;
+};
 
 class TempDirTest : public ::testing::Test {
  protected:

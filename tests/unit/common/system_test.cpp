@@ -171,6 +171,17 @@ TEST_F(Programs, TheChildSeesWhatWasWrittenBefore) {
   EXPECT_TRUE(dos::FileExists("MADE.TXT"));
 }
 
+TEST_F(Programs, TheChildWritesToOurStandardOutputInOrder) {
+  WriteScript("hello.sh", "echo hello from the child");
+  {
+    common_test::Redirect out(1, "stdout.txt", O_WRONLY | O_CREAT | O_TRUNC);
+    dos::WriteText("before: ");
+    EXPECT_EQ(dos::RunProgram("hello.sh", ""), 0);
+    dos::WriteLine("after");
+  }
+  EXPECT_EQ(ReadHostFile("stdout.txt"), "before: hello from the child\nafter\n");
+}
+
 TEST_F(Programs, AFileStillOpenIsReadAfreshAfterAChildChangedIt) {
   WriteHostFile("MAKEFILE", "first\r\nold\r\n");
   WriteScript("regen.sh", "printf 'first\\r\\nnew\\r\\n' > MAKEFILE");
