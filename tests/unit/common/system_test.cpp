@@ -81,6 +81,13 @@ TEST_F(Environment, MemoryFigures) {
     EXPECT_EQ(dos::LargestFreeMemory(), c.figure) << c.value;
     EXPECT_EQ(dos::FreeStringSpace(), c.figure) << c.value;
   }
+  // A value that is no number keeps the fixed figure.
+  for (const char* value : {"", "abc", "-5"}) {
+    SetEnvironment("DOS_FREE_MEMORY", value);
+    SetEnvironment("DOS_STRING_SPACE", value);
+    EXPECT_EQ(dos::LargestFreeMemory(), 64 * 1024 * 1024) << value;
+    EXPECT_EQ(dos::FreeStringSpace(), 131072) << value;
+  }
 }
 
 TEST(TimerTick, FollowsTheClockInTicksOf55Milliseconds) {
