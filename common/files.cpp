@@ -99,7 +99,7 @@ size_t NextCtrlZ(FileSlot& slot, size_t index) {
 int64_t Length(FileSlot& slot) {
   if (slot.isNull) return 0;
   int64_t size = 0;
-  if (!Flush(slot)) return 0;
+  Flush(slot);  // a failure is recorded; the size is still the file's
   const int raw = host::Size(slot.handle, size);
   if (raw != 0) RecordError(raw);
   return size;

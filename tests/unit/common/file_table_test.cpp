@@ -320,6 +320,14 @@ TEST_F(FileSizeLimit, ALargeFailedWriteIsReportedAtOnceAndByCloseFile) {
   EXPECT_EQ(dos::FreeFileNumber(), 1);
 }
 
+TEST_F(FileSizeLimit, FileLengthAfterAFailedWriteIsTheFilesSize) {
+  dos::OpenFile("BIG.TXT", 1, OpenMode::Binary);
+  dos::WriteBytes(1, std::string(2000, 'w'));
+  EXPECT_EQ(dos::FileLength(1), 1000);
+  EXPECT_EQ(dos::LastError(), 61);
+  EXPECT_EQ(dos::FilePosition(1), 2001);
+}
+
 TEST_F(FileSizeLimit, AFailedWriteIsReportedWhenTheFileIsReadAgain) {
   dos::OpenFile("BIG.TXT", 1, OpenMode::Binary);
   dos::WriteBytes(1, std::string(2000, 'w'));
