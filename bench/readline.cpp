@@ -1,10 +1,15 @@
 // ReadLine throughput: "readline make FILE MIB" writes a CR LF text of
 // BASIC-like lines; "readline read FILE" reads it line by line through the
-// library and prints the lines, the bytes of text and the seconds taken.
+// library and prints the lines, the bytes of text and the seconds taken;
+// "readline bare FILE" does the same with nothing but memchr and one
+// std::string per line over the file already in memory: the most that any
+// reader returning each line as a string can reach on this machine.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "common/errors.h"
@@ -54,11 +59,32 @@ int Read(const char* path) {
   return 0;
 }
 
+[[gnu::noinline]] std::string BareLine(const char*& at, const char* end) {
+  const char* cr = static_cast<const char*>(std::memchr(at, '\r', static_cast<size_t>(end - at)));
+  if (cr == nullptr) cr = end;
+  std::string line(at, cr);
+  at = cr + 2 < end ? cr + 2 : end;
+  return line;
+}
+
+int Bare(const char* path) {
+  std::ifstream in(path, std::ios::binary);
+  const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto begin = std::chrono::steady_clock::now();
+  long long lines = 0, bytes = 0;
+  for (const char *at = data.data(), *end = at + data.size(); at < end; ++lines)
+    bytes += static_cast<long long>(BareLine(at, end).size());
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  std::printf("%lld %lld %.4f\n", lines, bytes, seconds);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "make") return Make(argv[2], std::atol(argv[3]));
   if (argc == 3 && std::string(argv[1]) == "read") return Read(argv[2]);
-  std::fprintf(stderr, "usage: readline make FILE MIB | readline read FILE\n");
+  if (argc == 3 && std::string(argv[1]) == "bare") return Bare(argv[2]);
+  std::fprintf(stderr, "usage: readline make FILE MIB | readline read FILE | readline bare FILE\n");
   return 2;
 }

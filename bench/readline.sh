@@ -22,24 +22,28 @@ cat "$file" >/dev/null
 bytes=$(wc -c <"$file")
 
 now() { date +%s.%N; }
+least() { echo "$1 ${2:-$1}" | awk '{print ($1 < $2) ? $1 : $2}'; }
 best_readline=
+best_bare=
 best_wc=
 for round in 1 2 3; do
   set -- $("$program" read "$file")
   lines=$1
-  seconds=$3
-  best_readline=$(echo "$seconds ${best_readline:-$seconds}" | awk '{print ($1 < $2) ? $1 : $2}')
+  best_readline=$(least "$3" "$best_readline")
+  set -- $("$program" bare "$file")
+  best_bare=$(least "$3" "$best_bare")
   start=$(now)
   wc_lines=$(wc -l <"$file")
   end=$(now)
   seconds=$(echo "$start $end" | awk '{print $2 - $1}')
-  best_wc=$(echo "$seconds ${best_wc:-$seconds}" | awk '{print ($1 < $2) ? $1 : $2}')
+  best_wc=$(least "$seconds" "$best_wc")
 done
 
-echo "$bytes $lines $wc_lines $best_readline $best_wc" | awk '{
+echo "$bytes $lines $wc_lines $best_readline $best_wc $best_bare" | awk '{
   mib = $1 / 1048576
   printf "file: %.0f MiB, %d lines (wc -l counts %d)\n", mib, $2, $3
-  printf "%-10s %8.3f s %9.1f MiB/s\n", "ReadLine", $4, mib / $4
-  printf "%-10s %8.3f s %9.1f MiB/s\n", "wc -l", $5, mib / $5
-  printf "ReadLine reaches %.0f%% of wc -l (goal: at least 50%%)\n", 100 * $5 / $4
+  printf "%-48s %8.3f s %9.1f MiB/s\n", "ReadLine (AtEnd and ReadLine per line)", $4, mib / $4
+  printf "%-48s %8.3f s %9.1f MiB/s\n", "wc -l", $5, mib / $5
+  printf "%-48s %8.3f s %9.1f MiB/s\n", "bare loop (memchr, a string a line, in memory)", $6, mib / $6
+  printf "ReadLine reaches %.0f%% of wc -l (goal: at least 50%%) and %.0f%% of the bare loop\n", 100 * $5 / $4, 100 * $6 / $4
 }'
