@@ -198,11 +198,14 @@ bool FindFirstFile(std::string_view dosName, std::string& hostPath) {
   }
   const std::vector<host::Entry>* entries = Listing(resolved.directory);
   if (entries == nullptr) return false;
-  for (const host::Entry& entry : *entries)
-    if (!entry.isDirectory && MatchesWildcard(resolved.lastComponent, entry.name)) {
-      hostPath = Join(resolved.directory, entry.name);
-      return true;
-    }
+  for (const host::Entry& entry : *entries) {
+    if (entry.isDirectory || !MatchesWildcard(resolved.lastComponent, entry.name)) continue;
+    // A link to nowhere is no file, as it is not for a name without wildcards.
+    const std::string path = Join(resolved.directory, entry.name);
+    if (host::KindOf(path) != host::PathKind::File) continue;
+    hostPath = path;
+    return true;
+  }
   return false;
 }
 

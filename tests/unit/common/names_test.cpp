@@ -340,6 +340,14 @@ TEST_F(FileDates, WildcardsFindTheFirstFileInByteOrder) {
   ASSERT_TRUE(dos::FindFileStamp("B.*", stamp));
   EXPECT_EQ(stamp.date, Date(2001, 2, 3));
   EXPECT_FALSE(dos::FindFileStamp("A.OBJ", stamp));
+  // A link to nowhere is passed over, with wildcards or without.
+  std::filesystem::create_symlink("NOWHERE.OBJ", "B.OBJ");
+  ASSERT_TRUE(dos::FindFileStamp("B*.OBJ", stamp));
+  EXPECT_EQ(stamp.date, Date(2001, 2, 3));
+  std::filesystem::create_symlink("NOWHERE.LNK", "ONLY.LNK");
+  EXPECT_FALSE(dos::FileExists("ONLY.LNK"));
+  EXPECT_FALSE(dos::FileExists("*.LNK"));
+  EXPECT_FALSE(dos::FindFileStamp("*.LNK", stamp));
   EXPECT_FALSE(dos::FindFileStamp("*.LIB", stamp));
   EXPECT_FALSE(dos::FindFileStamp("NODIR\\*.OBJ", stamp));
 }
