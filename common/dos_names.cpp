@@ -190,7 +190,7 @@ bool FindFirstFile(std::string_view dosName, std::string& hostPath) {
       const std::string match = MatchComponent(resolved.directory, resolved.lastComponent, isDirectory);
       if (match.empty() || isDirectory) return false;
       hostPath = Join(resolved.directory, match);
-      return true;
+      return host::KindOf(hostPath) == host::PathKind::File;
     }
     if (host::KindOf(resolved.path) != host::PathKind::File) return false;
     hostPath = resolved.path;

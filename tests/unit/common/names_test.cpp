@@ -277,6 +277,15 @@ TEST_F(DosNames, DirectoryCacheSeesTheLibrarysOwnChanges) {
   EXPECT_TRUE(dos::CreateNewFile("TEMP.TMP"));
   EXPECT_TRUE(dos::FileExists("temp.tmp"));
   EXPECT_FALSE(dos::CreateNewFile("Temp.Tmp"));
+  // The same answers as without the cache for directories and dead links.
+  std::filesystem::create_directory("DIR.TMP");
+  std::filesystem::create_symlink("NOWHERE", "DEAD.TMP");
+  dos::UseDirectoryCache(true);
+  EXPECT_FALSE(dos::FileExists("DIR.TMP"));
+  EXPECT_FALSE(dos::FileExists("dead.tmp"));
+  EXPECT_TRUE(dos::FileExists("*.TMP"));
+  dos::DosStamp stamp;
+  EXPECT_FALSE(dos::FindFileStamp("DEAD.TMP", stamp));
 }
 
 class FileDates : public DosNames {
