@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -189,6 +190,39 @@ TEST_F(FileTable, WildcardsNameNoFileToOpenOrCreate) {
   int entries = 0;
   for (const auto& entry : std::filesystem::directory_iterator(".")) entries += entry.exists() ? 1 : 0;
   EXPECT_EQ(entries, 1);
+}
+
+TEST_F(FileTable, TooManyOpenFilesRecords67) {
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+  int highest = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+    highest = std::max(highest, std::stoi(entry.path().filename().string()));
+  // Fill the gaps below the highest descriptor, then leave room for two.
+  std::vector<int> fillers;
+  for (int fd; (fd = open("/dev/null", O_RDONLY)) >= 0;) {
+    if (fd > highest) {
+      close(fd);
+      break;
+    }
+    fillers.push_back(fd);
+  }
+  rlimit limit = saved;
+  limit.rlim_cur = static_cast<rlim_t>(highest + 3);
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+  int16_t error = 0;
+  int opened = 0;
+  for (int n = 1; n <= dos::kFileSlots && error == 0; ++n) {
+    dos::OpenFile("F" + std::to_string(n) + ".TXT", n, OpenMode::Output);
+    error = dos::LastError();
+    if (error == 0) ++opened;
+  }
+  setrlimit(RLIMIT_NOFILE, &saved);
+  for (int fd : fillers) close(fd);
+  EXPECT_EQ(error, 67);
+  EXPECT_EQ(opened, 2);
+  EXPECT_EQ(dos::ErrorMessage(error), "Directory is full");
+  EXPECT_EQ(dos::FreeFileNumber(), opened + 1);
 }
 
 TEST_F(FileTable, WritingToAFileOpenedForInputIsRefused) {
