@@ -36,13 +36,24 @@ bool FindEnvironment(std::string_view name, std::string& value) {
 }
 
 // The text that an expansion put into the line, with what produced it. A
-// reference met again inside the text that it produced itself would produce
-// the same text again, for ever.
+// reference met again inside the text that it produced itself produces that
+// text again, for ever -- provided the copy is followed by the same kind of
+// character, the only thing outside its text that the scan looks at (a
+// special character would join a run of them, the end of the line ends a
+// name). Otherwise the copy is let run and compared at the next level.
 struct ExpansionSpan {
   std::string source;  // "MX" for the macro X, "EX" for the variable X, "$@" for $@
   std::string shown;   // the name that a message gives
   size_t end;          // one past the span's last character
+  int followedBy;      // FollowingKind of the character after it
 };
+
+enum FollowingKind { kEndOfText, kSpecialCharacter, kOtherCharacter };
+
+int FollowingKindAt(const std::string& text, size_t position) {
+  if (position >= text.size()) return kEndOfText;
+  return kSpecialCharacters.find(text[position]) != std::string_view::npos ? kSpecialCharacter : kOtherCharacter;
+}
 
 [[noreturn]] void StopRecursion(MakeState& state, std::string_view shown) {
   dos::WriteLine("Macro `" + std::string(shown) + "' refers to itself!");
@@ -136,8 +147,11 @@ void ExpandMacros(MakeState& state, std::string& text) {
     while (!spans.empty() && spans.back().end < q) spans.pop_back();
     const bool named = reference != "$$";
     if (named) {
-      for (const ExpansionSpan& span : spans)
-        if (span.source == source) StopRecursion(state, shown);
+      for (auto span = spans.rbegin(); span != spans.rend(); ++span) {
+        if (span->source != source) continue;
+        if (span->followedBy == FollowingKindAt(text, q)) StopRecursion(state, shown);
+        break;
+      }
     }
     const size_t length = replacement.size();
     if (++replacements > kMaxReplacements || text.size() - (q - dollar) + length > kMaxExpandedLength)
@@ -146,7 +160,7 @@ void ExpandMacros(MakeState& state, std::string& text) {
     const bool rescan = replacement.find('$') != std::string::npos;
     text.replace(dollar, q - dollar, replacement);
     if (rescan) {
-      if (named) spans.push_back({source, shown, dollar + length});
+      if (named) spans.push_back({source, shown, dollar + length, FollowingKindAt(text, dollar + length)});
       p = dollar;
     } else {
       p = dollar + length;
