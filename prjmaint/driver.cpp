@@ -53,7 +53,7 @@ void RunMake(MakeState& state) {
   dos::UseDirectoryCache(true);
 
   dos::WriteLine("Veltrane Software's Program Maintenance Utility  Version 1.10");
-  dos::WriteLine("Rebuilt for POSIX hosts by the qbtools project");
+  dos::WriteLine("Copyright (C) The qbtools authors.  Free software, no warranty.");
   dos::WriteLine();
 
   ProcessCommandLine(state, dos::UpperCase(dos::CommandTail()));
