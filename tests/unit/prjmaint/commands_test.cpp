@@ -60,6 +60,7 @@ TEST(FindProgram, DirectoryOrderBeforeExtensionOrder) {
   std::ofstream(directory.path() + "/a/TOOL.BAT");
   std::ofstream(directory.path() + "/b/TOOL.COM");
   std::ofstream(directory.path() + "/b/other.exe");
+  const std::string savedPath = getenv("PATH") ? getenv("PATH") : "";
   setenv("PATH", (directory.path() + "/a:" + directory.path() + "/b").c_str(), 1);
   MakeState state;
   EXPECT_EQ(FindProgram(state, "tool"), directory.path() + "/a\\tool.BAT");
@@ -69,6 +70,7 @@ TEST(FindProgram, DirectoryOrderBeforeExtensionOrder) {
   // PATH is read once per run.
   setenv("PATH", "/nowhere", 1);
   EXPECT_EQ(FindProgram(state, "tool"), directory.path() + "/a\\tool.BAT");
+  setenv("PATH", savedPath.c_str(), 1);
 }
 
 }  // namespace
