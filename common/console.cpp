@@ -1,5 +1,7 @@
 #include "common/console.h"
 
+#include <algorithm>
+
 #include "common/host.h"
 #include "common/text.h"
 
@@ -9,7 +11,9 @@ namespace {
 struct Console {
   int32_t column = 0;
   bool inputEnded = false;
+  std::string typedAhead;  // terminal keys read but not yet delivered
 };
+constexpr int kPollWaitMilliseconds = 20;
 Console g_console;
 
 // Function and cursor keys as the PC keyboard reports their scan codes.
@@ -88,15 +92,23 @@ std::string PollKey() {
     }
     return std::string(1, static_cast<char>(byte));
   }
-  const std::string keys = host::ReadTerminalKeys();
+  // A short wait keeps a program that polls in a loop from spinning the CPU;
+  // keys typed together are kept for the next calls.
+  if (g_console.typedAhead.empty()) g_console.typedAhead = host::ReadTerminalKeys(kPollWaitMilliseconds);
+  std::string& keys = g_console.typedAhead;
   if (keys.empty()) return {};
   if (keys[0] == '\033' && keys.size() > 1) {
-    const std::string extended = ExtendedKey(keys);
-    return extended.empty() ? std::string(1, '\033') : extended;
+    for (size_t length = std::min<size_t>(keys.size(), 5); length >= 2; --length) {
+      const std::string extended = ExtendedKey(keys.substr(0, length));
+      if (!extended.empty()) {
+        keys.erase(0, length);
+        return extended;
+      }
+    }
   }
-  // One key a call; a burst of typed keys beyond the first is dropped, as a
-  // full keyboard buffer would.
-  return keys.substr(0, 1);
+  std::string key = keys.substr(0, 1);
+  keys.erase(0, 1);
+  return key;
 }
 
 bool KeyboardExhausted() { return !host::IsTerminal(0) && g_console.inputEnded; }

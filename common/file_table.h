@@ -4,10 +4,19 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "common/files.h"
 
 namespace dos {
+
+// A piece of a file read earlier, kept so that reads that jump about (the
+// records of a database) are served from memory.
+struct ReadPiece {
+  int64_t start = 0;
+  std::string bytes;
+  uint64_t lastUse = 0;
+};
 
 struct FileSlot {
   bool open = false;
@@ -25,6 +34,8 @@ struct FileSlot {
   // until a search is made.
   size_t ctrlZFrom = SIZE_MAX;
   size_t ctrlZAt = 0;
+  std::vector<ReadPiece> pieces;  // earlier read-ahead, aligned like cacheStart
+  uint64_t useClock = 0;
   std::string pending;    // bytes not yet written, starting at pendingStart
   int64_t pendingStart = 0;
   int deferredError = 0;  // a failed collected write, reported again at close
@@ -35,6 +46,8 @@ struct FileTable {
 };
 
 FileTable& TheFileTable();
+// Forgets what was read ahead (the file may have changed).
+void DropReadAhead(FileSlot& slot);
 // Sends every collected write to its file (before a program runs, at exit).
 void FlushAllFiles();
 

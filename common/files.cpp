@@ -55,33 +55,58 @@ bool Flush(FileSlot& slot) {
   return true;
 }
 
-// Reads ahead from offset. False past the end (or after a failed read,
-// which is recorded).
+// The read-ahead pieces kept per file beyond the current one.
+constexpr size_t kKeptPieces = 128;
+
+// Makes the read-ahead cover offset: from a kept piece, or read from the
+// file. Pieces of a seekable file start at multiples of their size. False
+// past the end (or after a failed read, which is recorded).
 [[gnu::noinline]] bool Refill(FileSlot& slot, int64_t offset) {
   if (slot.isNull) return false;
   if (!Flush(slot)) return false;
+  const int64_t start = slot.seekable ? offset - offset % static_cast<int64_t>(kReadAhead) : offset;
+  if (slot.seekable) {
+    // Keep the current piece, and take the wanted one if it was kept.
+    if (!slot.cache.empty() && slot.cacheStart % static_cast<int64_t>(kReadAhead) == 0) {
+      auto oldest = slot.pieces.begin();
+      for (auto piece = slot.pieces.begin(); piece != slot.pieces.end(); ++piece)
+        if (piece->lastUse < oldest->lastUse) oldest = piece;
+      ReadPiece current{slot.cacheStart, std::move(slot.cache), ++slot.useClock};
+      if (slot.pieces.size() < kKeptPieces)
+        slot.pieces.push_back(std::move(current));
+      else
+        *oldest = std::move(current);
+    }
+    for (ReadPiece& piece : slot.pieces)
+      if (piece.start == start) {
+        slot.cache = std::move(piece.bytes);
+        slot.cacheStart = start;
+        slot.ctrlZFrom = SIZE_MAX;
+        std::swap(piece, slot.pieces.back());
+        slot.pieces.pop_back();
+        return offset - start < static_cast<int64_t>(slot.cache.size());
+      }
+  }
   slot.cache.resize(kReadAhead);
   slot.ctrlZFrom = SIZE_MAX;
   size_t got = 0;
-  const int raw = host::ReadAt(slot.handle, offset, slot.cache.data(), kReadAhead, got);
+  const int raw = host::ReadAt(slot.handle, start, slot.cache.data(), kReadAhead, got);
   slot.cache.resize(got);
-  slot.cacheStart = offset;
+  slot.cacheStart = start;
   if (raw != 0) {
     RecordError(raw);
     slot.cache.clear();
     return false;
   }
-  return got > 0;
+  return offset - start < static_cast<int64_t>(got);
 }
 
 // The byte at offset, or -1 past the end (or after a failed read).
 inline int ByteAt(FileSlot& slot, int64_t offset) {
-  const uint64_t index = static_cast<uint64_t>(offset - slot.cacheStart);
-  if (offset < slot.cacheStart || index >= slot.cache.size()) {
-    if (!Refill(slot, offset)) return -1;
-    return static_cast<unsigned char>(slot.cache[0]);
+  if (offset < slot.cacheStart || static_cast<uint64_t>(offset - slot.cacheStart) >= slot.cache.size()) {
+    if (offset < 0 || !Refill(slot, offset)) return -1;
   }
-  return static_cast<unsigned char>(slot.cache[static_cast<size_t>(index)]);
+  return static_cast<unsigned char>(slot.cache[static_cast<size_t>(offset - slot.cacheStart)]);
 }
 
 // The index in the read-ahead of the first Ctrl-Z at or after index (the
@@ -112,7 +137,7 @@ void Write(FileSlot& slot, std::string_view bytes) {
     return;
   }
   // What was read ahead may now be stale.
-  slot.cache.clear();
+  DropReadAhead(slot);
   if (!slot.regular) {
     const int raw = host::WriteAt(slot.handle, slot.position, bytes.data(), bytes.size(), slot.seekable);
     if (raw != 0) {
@@ -174,6 +199,12 @@ void FlushAtExit() {
 }  // namespace
 
 FileTable& TheFileTable() { return g_table; }
+
+void DropReadAhead(FileSlot& slot) {
+  slot.cache.clear();
+  slot.pieces.clear();
+  slot.ctrlZFrom = SIZE_MAX;
+}
 
 void FlushAllFiles() {
   for (FileSlot& slot : g_table.slots)
@@ -513,25 +544,40 @@ void RenameFile(std::string_view oldName, std::string_view newName) {
   if (const int raw = host::RenameNoReplace(from.path, target)) RecordError(raw);
 }
 
+std::string ExistingName(std::string_view name) {
+  const names::Resolved resolved = names::Resolve(name);
+  if (resolved.kind != names::Resolved::Kind::Path || !resolved.directoryFound ||
+      host::KindOf(resolved.path) != host::PathKind::File)
+    return std::string(name);
+  const size_t slash = resolved.path.find_last_of('/');
+  const std::string onDisk = slash == std::string::npos ? resolved.path : resolved.path.substr(slash + 1);
+  const std::string_view given = resolved.lastComponent;
+  if (given.size() > name.size() || name.substr(name.size() - given.size()) != given)
+    return std::string(name);
+  return std::string(name.substr(0, name.size() - given.size())) + onDisk;
+}
+
+bool StampOf(time_t seconds, DosStamp& stamp) {
+  std::tm local{};
+  if (!host::LocalTime(seconds, local)) return false;
+  const int year = local.tm_year + 1900;
+  if (year < 1980) {
+    stamp = DosStamp{static_cast<uint16_t>((0 << 9) | (1 << 5) | 1), 0};
+  } else if (year > 2107) {
+    stamp = DosStamp{static_cast<uint16_t>((127 << 9) | (12 << 5) | 31),
+                     static_cast<uint16_t>((23 << 11) | (59 << 5) | 29)};
+  } else {
+    stamp.date = static_cast<uint16_t>(((year - 1980) << 9) | ((local.tm_mon + 1) << 5) | local.tm_mday);
+    stamp.time = static_cast<uint16_t>((local.tm_hour << 11) | (local.tm_min << 5) | (local.tm_sec / 2));
+  }
+  return true;
+}
+
 bool FindFileStamp(std::string_view name, DosStamp& stamp) {
   std::string path;
   if (!names::FindFirstFile(name, path)) return false;
   time_t seconds = 0;
-  std::tm local{};
-  if (!host::ModificationTime(path, seconds) || !host::LocalTime(seconds, local)) return false;
-  int year = local.tm_year + 1900;
-  if (year < 1980) {
-    stamp = DosStamp{static_cast<uint16_t>((0 << 9) | (1 << 5) | 1), 0};
-    return true;
-  }
-  if (year > 2107) {
-    stamp = DosStamp{static_cast<uint16_t>((127 << 9) | (12 << 5) | 31),
-                     static_cast<uint16_t>((23 << 11) | (59 << 5) | 29)};
-    return true;
-  }
-  stamp.date = static_cast<uint16_t>(((year - 1980) << 9) | ((local.tm_mon + 1) << 5) | local.tm_mday);
-  stamp.time = static_cast<uint16_t>((local.tm_hour << 11) | (local.tm_min << 5) | (local.tm_sec / 2));
-  return true;
+  return host::ModificationTime(path, seconds) && StampOf(seconds, stamp);
 }
 
 bool CreateNewFile(std::string_view name) {

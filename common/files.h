@@ -11,6 +11,7 @@
 // /dev/full) are passed on at once.
 #pragma once
 #include <cstdint>
+#include <ctime>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -50,6 +51,10 @@ bool FileExists(std::string_view name);
 void DeleteFile(std::string_view name);
 // Never replaces an existing file (access denied, as on DOS).
 void RenameFile(std::string_view oldName, std::string_view newName);
+// The name with its last component spelled as the existing file on disk
+// spells it (names match without regard to case); the name itself when no
+// such file exists. For writing a file anew under its own spelling.
+std::string ExistingName(std::string_view name);
 
 // The same under the critical-error guard: a failing drive gives false or
 // leaves the file; LastError is left alone.
@@ -63,6 +68,8 @@ struct DosStamp {
   uint16_t time = 0;  // bits 15-11 hour, 10-5 minute, 4-0 seconds/2
 };
 bool FindFileStamp(std::string_view name, DosStamp& stamp);
+// A host time as DOS keeps it: local time, 1980 to 2107, even seconds.
+bool StampOf(time_t seconds, DosStamp& stamp);
 
 // Creates an empty file that must not exist yet; a link standing in its
 // place is not followed. False (with LastError) when it exists or fails.

@@ -45,8 +45,9 @@ void WriteStandard(int stream, std::string_view bytes);  // 1 out, 2 error
 bool IsTerminal(int stream);                             // 0, 1, 2
 // One byte from standard input without buffering ahead; -1 at the end.
 int ReadStandardInputByte();
-// Terminal keyboard: the bytes waiting, without waiting and without echo.
-std::string ReadTerminalKeys();
+// Terminal keyboard: the bytes waiting, without echo, after waiting at most
+// the given time for the first one.
+std::string ReadTerminalKeys(int waitMilliseconds);
 // The terminal's cursor position (1-based); false when it does not answer.
 bool QueryCursor(int& row, int& column);
 
@@ -59,6 +60,7 @@ bool GetEnvironment(std::string_view name, std::string& value);
 uint16_t Spawn(const std::string& path, const std::vector<std::string>& arguments);
 [[noreturn]] void Exit(int code);
 double SecondsSinceLocalMidnight();
+time_t Now();
 bool LocalTime(time_t seconds, std::tm& result);
 
 }  // namespace dos::host

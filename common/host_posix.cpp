@@ -246,10 +246,10 @@ std::string ReadWaiting(int fd, int waitMilliseconds) {
 }
 }  // namespace
 
-std::string ReadTerminalKeys() {
+std::string ReadTerminalKeys(int waitMilliseconds) {
   RawTerminal raw(0);
   if (!raw.ok()) return {};
-  return ReadWaiting(0, 0);
+  return ReadWaiting(0, waitMilliseconds);
 }
 
 bool QueryCursor(int& row, int& column) {
@@ -326,6 +326,8 @@ double SecondsSinceLocalMidnight() {
   localtime_r(&now.tv_sec, &local);
   return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + now.tv_nsec / 1e9;
 }
+
+time_t Now() { return time(nullptr); }
 
 bool LocalTime(time_t seconds, std::tm& result) { return localtime_r(&seconds, &result) != nullptr; }
 

@@ -51,7 +51,7 @@ uint16_t Start(std::string_view programFile, const std::vector<std::string>& arg
   const uint16_t result = host::Spawn(resolved.path, arguments);
   names::DropCache();
   // What was read ahead of files still open may have changed meanwhile.
-  for (FileSlot& slot : TheFileTable().slots) slot.cache.clear();
+  for (FileSlot& slot : TheFileTable().slots) DropReadAhead(slot);
   return result;
 }
 }  // namespace
@@ -96,6 +96,17 @@ uint16_t RunCommandProcessor(std::string_view tail) {
     arguments = SplitTail(tail);
   }
   return Start(processor, arguments);
+}
+
+DosStamp Today() {
+  time_t now = host::Now();
+  std::string epoch;
+  if (host::GetEnvironment("SOURCE_DATE_EPOCH", epoch) && !epoch.empty() && epoch.size() <= 15 &&
+      epoch.find_first_not_of("0123456789") == std::string::npos)
+    now = static_cast<time_t>(std::stoll(epoch));
+  DosStamp stamp;
+  StampOf(now, stamp);
+  return stamp;
 }
 
 uint8_t TimerTick() {

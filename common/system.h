@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/files.h"
+
 namespace dos {
 
 // Must be called first by main: records the arguments for CommandTail.
@@ -29,6 +31,10 @@ uint16_t RunProgram(std::string_view programFile, std::string_view tail);
 // Start the command processor (COMSPEC, else /bin/sh) with a tail such as
 // "/C COPY A B"; on POSIX "/C text" becomes the arguments -c and text.
 uint16_t RunCommandProcessor(std::string_view tail);
+
+// The date and time now, as DOS keeps them. SOURCE_DATE_EPOCH (seconds
+// since 1970), when set, stands for now, so that output is reproducible.
+DosStamp Today();
 
 // The low byte of the count of 55 ms ticks since local midnight.
 uint8_t TimerTick();

@@ -30,7 +30,9 @@ int32_t FindText(int32_t start, std::string_view text, std::string_view pattern)
   const auto length = static_cast<int64_t>(text.size());
   if (start > length) return 0;
   if (pattern.empty()) return start;
-  const size_t found = text.find(pattern, static_cast<size_t>(start - 1));
+  const size_t from = static_cast<size_t>(start - 1);
+  // Most searches are for one character (a quote, an apostrophe).
+  const size_t found = pattern.size() == 1 ? text.find(pattern[0], from) : text.find(pattern, from);
   return found == std::string_view::npos ? 0 : static_cast<int32_t>(found + 1);
 }
 

@@ -1,7 +1,6 @@
 #include "scanner.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include "common/errors.h"
 #include "common/files.h"
@@ -40,22 +39,10 @@ std::string DateText(int year, unsigned month, unsigned day) {
   return two(month) + "-" + two(day) + "-" + std::string(zeros, '0') + yearText;
 }
 
-// Today's date. SOURCE_DATE_EPOCH (seconds since 1970, UTC) fixes it for
-// reproducible output; otherwise it is the date of the target just created,
-// the date as DOS keeps it.
-std::string ConversionDate(std::string_view target) {
-  const std::string epoch = dos::EnvironmentValue("SOURCE_DATE_EPOCH");
-  if (!epoch.empty() && epoch.size() <= 15 &&
-      epoch.find_first_not_of("0123456789") == std::string::npos) {
-    using namespace std::chrono;
-    const sys_days day = floor<days>(sys_seconds{seconds{std::stoll(epoch)}});
-    const year_month_day date{day};
-    return DateText(static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
-                    static_cast<unsigned>(date.day()));
-  }
-  dos::DosStamp stamp;
-  if (!dos::FindFileStamp(target, stamp)) stamp.date = (1 << 5) | 1;  // 01-01-1980
-  return DateText(1980 + (stamp.date >> 9), (stamp.date >> 5) & 0x0F, stamp.date & 0x1F);
+// The date of the conversion, as DOS's clock gives it.
+std::string ConversionDate() {
+  const dos::DosStamp today = dos::Today();
+  return DateText(1980 + (today.date >> 9), (today.date >> 5) & 0x0F, today.date & 0x1F);
 }
 
 void WriteTargetLine(std::string_view text) {
@@ -215,7 +202,7 @@ void ScanSource(State& state) {
   dos::OpenFile(arguments.target, kTargetFile, dos::OpenMode::Output);
   if (dos::LastError() != 0) FatalStop("Cannot Create " + arguments.target);
 
-  WriteTargetLine(DeclarationLine(arguments.sourceBaseName, ConversionDate(arguments.target)));
+  WriteTargetLine(DeclarationLine(arguments.sourceBaseName, ConversionDate()));
   if (arguments.include != "NUL")
     WriteTargetLine("''$INCLUDE: '" + arguments.include +
                     "'   'Move this line and Un-Rem for testing in QB");

@@ -219,7 +219,9 @@ void ProcessModule(Numshear& state, int module) {
     ReportNotModified(name);
     return;
   }
-  ReplaceModule(state, name);
+  // The new text goes under the file's own spelling, which may differ in
+  // case from the database's.
+  ReplaceModule(state, dos::ExistingName(name));
 }
 
 void ProcessModules(Numshear& state) {
