@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "common/errors.h"
@@ -12,26 +13,43 @@ namespace dos::names {
 
 namespace {
 
+// A directory's entries in byte order, with indexes for the lookups of a
+// cached listing: by exact name, and by upper-case name (the first entry).
+struct DirectoryListing {
+  std::vector<host::Entry> entries;
+  std::unordered_map<std::string, size_t> exact;
+  std::unordered_map<std::string, size_t> upper;
+};
+
 struct Cache {
   bool on = false;
-  std::map<std::string, std::vector<host::Entry>> listings;
+  std::map<std::string, DirectoryListing> listings;
 };
 Cache g_cache;
 
 // The listing of a host directory, from the cache when it is on.
-const std::vector<host::Entry>* Listing(const std::string& directory) {
-  static std::vector<host::Entry> uncached;
+const DirectoryListing* ListingOf(const std::string& directory) {
+  static DirectoryListing uncached;
   if (g_cache.on) {
     auto found = g_cache.listings.find(directory);
     if (found == g_cache.listings.end()) {
-      std::vector<host::Entry> entries;
-      if (!host::ListDirectory(directory, entries)) return nullptr;
-      found = g_cache.listings.emplace(directory, std::move(entries)).first;
+      DirectoryListing listing;
+      if (!host::ListDirectory(directory, listing.entries)) return nullptr;
+      for (size_t i = 0; i < listing.entries.size(); ++i) {
+        listing.exact.emplace(listing.entries[i].name, i);
+        listing.upper.emplace(UpperCase(listing.entries[i].name), i);
+      }
+      found = g_cache.listings.emplace(directory, std::move(listing)).first;
     }
     return &found->second;
   }
-  if (!host::ListDirectory(directory, uncached)) return nullptr;
+  if (!host::ListDirectory(directory, uncached.entries)) return nullptr;
   return &uncached;
+}
+
+const std::vector<host::Entry>* Listing(const std::string& directory) {
+  const DirectoryListing* listing = ListingOf(directory);
+  return listing == nullptr ? nullptr : &listing->entries;
 }
 
 std::string Join(const std::string& directory, const std::string& name) {
@@ -52,15 +70,23 @@ std::string MatchComponent(const std::string& directory, const std::string& comp
       return component;
     }
   }
-  const std::vector<host::Entry>* entries = Listing(directory);
-  if (entries == nullptr) return {};
-  for (const host::Entry& entry : *entries)
-    if (entry.name == component) {
-      isDirectory = entry.isDirectory;
-      return entry.name;
+  const DirectoryListing* listing = ListingOf(directory);
+  if (listing == nullptr) return {};
+  if (g_cache.on) {
+    size_t index = 0;
+    if (const auto exact = listing->exact.find(component); exact != listing->exact.end()) {
+      index = exact->second;
+    } else if (const auto upper = listing->upper.find(UpperCase(component)); upper != listing->upper.end()) {
+      index = upper->second;
+    } else {
+      return {};
     }
+    const host::Entry& entry = listing->entries[index];
+    isDirectory = entry.isDirectory;
+    return entry.name;
+  }
   const std::string wanted = UpperCase(component);
-  for (const host::Entry& entry : *entries)
+  for (const host::Entry& entry : listing->entries)
     if (UpperCase(entry.name) == wanted) {
       isDirectory = entry.isDirectory;
       return entry.name;
