@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <vector>
+#include <unordered_map>
 
 #include "common/files.h"
 
@@ -13,7 +13,6 @@ namespace dos {
 // A piece of a file read earlier, kept so that reads that jump about (the
 // records of a database) are served from memory.
 struct ReadPiece {
-  int64_t start = 0;
   std::string bytes;
   uint64_t lastUse = 0;
 };
@@ -34,7 +33,7 @@ struct FileSlot {
   // until a search is made.
   size_t ctrlZFrom = SIZE_MAX;
   size_t ctrlZAt = 0;
-  std::vector<ReadPiece> pieces;  // earlier read-ahead, aligned like cacheStart
+  std::unordered_map<int64_t, ReadPiece> pieces;  // earlier read-ahead by start
   uint64_t useClock = 0;
   std::string pending;    // bytes not yet written, starting at pendingStart
   int64_t pendingStart = 0;

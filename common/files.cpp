@@ -68,24 +68,21 @@ constexpr size_t kKeptPieces = 128;
   if (slot.seekable) {
     // Keep the current piece, and take the wanted one if it was kept.
     if (!slot.cache.empty() && slot.cacheStart % static_cast<int64_t>(kReadAhead) == 0) {
-      auto oldest = slot.pieces.begin();
-      for (auto piece = slot.pieces.begin(); piece != slot.pieces.end(); ++piece)
-        if (piece->lastUse < oldest->lastUse) oldest = piece;
-      ReadPiece current{slot.cacheStart, std::move(slot.cache), ++slot.useClock};
-      if (slot.pieces.size() < kKeptPieces)
-        slot.pieces.push_back(std::move(current));
-      else
-        *oldest = std::move(current);
-    }
-    for (ReadPiece& piece : slot.pieces)
-      if (piece.start == start) {
-        slot.cache = std::move(piece.bytes);
-        slot.cacheStart = start;
-        slot.ctrlZFrom = SIZE_MAX;
-        std::swap(piece, slot.pieces.back());
-        slot.pieces.pop_back();
-        return offset - start < static_cast<int64_t>(slot.cache.size());
+      if (slot.pieces.size() >= kKeptPieces) {
+        auto oldest = slot.pieces.begin();
+        for (auto piece = slot.pieces.begin(); piece != slot.pieces.end(); ++piece)
+          if (piece->second.lastUse < oldest->second.lastUse) oldest = piece;
+        slot.pieces.erase(oldest);
       }
+      slot.pieces[slot.cacheStart] = ReadPiece{std::move(slot.cache), ++slot.useClock};
+    }
+    if (auto kept = slot.pieces.find(start); kept != slot.pieces.end()) {
+      slot.cache = std::move(kept->second.bytes);
+      slot.cacheStart = start;
+      slot.ctrlZFrom = SIZE_MAX;
+      slot.pieces.erase(kept);
+      return offset - start < static_cast<int64_t>(slot.cache.size());
+    }
   }
   slot.cache.resize(kReadAhead);
   slot.ctrlZFrom = SIZE_MAX;
