@@ -41,7 +41,7 @@ int Make(const char* path, long mebibytes) {
   return out ? 0 : 1;
 }
 
-int Read(const char* path) {
+int Read(const char* path, bool reuse) {
   const auto begin = std::chrono::steady_clock::now();
   dos::OpenFile(path, 1, dos::OpenMode::Input);
   if (dos::LastError() != 0) {
@@ -49,8 +49,14 @@ int Read(const char* path) {
     return 1;
   }
   long long lines = 0, bytes = 0;
+  std::string line;
   while (!dos::AtEnd(1)) {
-    bytes += static_cast<long long>(dos::ReadLine(1).size());
+    if (reuse) {
+      dos::ReadLine(1, line);
+      bytes += static_cast<long long>(line.size());
+    } else {
+      bytes += static_cast<long long>(dos::ReadLine(1).size());
+    }
     ++lines;
   }
   dos::CloseFile({1});
@@ -83,8 +89,9 @@ int Bare(const char* path) {
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "make") return Make(argv[2], std::atol(argv[3]));
-  if (argc == 3 && std::string(argv[1]) == "read") return Read(argv[2]);
+  if (argc == 3 && std::string(argv[1]) == "read") return Read(argv[2], false);
+  if (argc == 3 && std::string(argv[1]) == "reuse") return Read(argv[2], true);
   if (argc == 3 && std::string(argv[1]) == "bare") return Bare(argv[2]);
-  std::fprintf(stderr, "usage: readline make FILE MIB | readline read FILE | readline bare FILE\n");
+  std::fprintf(stderr, "usage: readline make FILE MIB | readline read FILE | readline reuse FILE | readline bare FILE\n");
   return 2;
 }

@@ -25,11 +25,14 @@ now() { date +%s.%N; }
 least() { echo "$1 ${2:-$1}" | awk '{print ($1 < $2) ? $1 : $2}'; }
 best_readline=
 best_bare=
+best_reuse=
 best_wc=
 for round in 1 2 3; do
   set -- $("$program" read "$file")
   lines=$1
   best_readline=$(least "$3" "$best_readline")
+  set -- $("$program" reuse "$file")
+  best_reuse=$(least "$3" "$best_reuse")
   set -- $("$program" bare "$file")
   best_bare=$(least "$3" "$best_bare")
   start=$(now)
@@ -39,11 +42,12 @@ for round in 1 2 3; do
   best_wc=$(least "$seconds" "$best_wc")
 done
 
-echo "$bytes $lines $wc_lines $best_readline $best_wc $best_bare" | awk '{
+echo "$bytes $lines $wc_lines $best_readline $best_wc $best_bare $best_reuse" | awk '{
   mib = $1 / 1048576
   printf "file: %.0f MiB, %d lines (wc -l counts %d)\n", mib, $2, $3
   printf "%-48s %8.3f s %9.1f MiB/s\n", "ReadLine (AtEnd and ReadLine per line)", $4, mib / $4
+  printf "%-48s %8.3f s %9.1f MiB/s\n", "ReadLine into a reused text", $7, mib / $7
   printf "%-48s %8.3f s %9.1f MiB/s\n", "wc -l", $5, mib / $5
   printf "%-48s %8.3f s %9.1f MiB/s\n", "bare loop (memchr, a string a line, in memory)", $6, mib / $6
-  printf "ReadLine reaches %.0f%% of wc -l (goal: at least 50%%) and %.0f%% of the bare loop\n", 100 * $5 / $4, 100 * $6 / $4
+  printf "ReadLine reaches %.0f%% of wc -l (goal: at least 50%%) and %.0f%% of the bare loop; into a reused text %.0f%% of wc -l\n", 100 * $5 / $4, 100 * $6 / $4, 100 * $5 / $7
 }'

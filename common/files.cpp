@@ -279,19 +279,19 @@ int FreeFileNumber() {
   return 0;
 }
 
-std::string ReadLine(int number) {
+void ReadLine(int number, std::string& line) {
   ClearError();
+  line.clear();
   FileSlot* slot = OpenSlot(number);
-  if (slot == nullptr) return {};
+  if (slot == nullptr) return;
   const int64_t start = slot->position;
   int64_t at = start;
-  std::string line;
   bool tooLong = false;
   for (;;) {
     if (ByteAt(*slot, at) < 0) {  // the physical end, or a failed read (already recorded)
       RecordError(kRawShortRead);
       slot->position = at;
-      return line;
+      return;
     }
     // Scan what is read ahead for the CR that ends the line and for a
     // Ctrl-Z that ends the data before it.
@@ -311,15 +311,21 @@ std::string ReadLine(int number) {
       } else {
         slot->position = at;
       }
-      return line;
+      return;
     }
     if (cr != nullptr) {
       ++at;
       if (ByteAt(*slot, at) == kLF) ++at;
       slot->position = at;
-      return line;
+      return;
     }
   }
+}
+
+std::string ReadLine(int number) {
+  std::string line;
+  ReadLine(number, line);
+  return line;
 }
 
 std::string ReadField(int number) {

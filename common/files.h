@@ -29,6 +29,8 @@ void CloseFile(std::initializer_list<int> numbers = {});
 int FreeFileNumber();
 
 std::string ReadLine(int number);
+// The same into a text whose storage is reused: for reading many lines.
+void ReadLine(int number, std::string& line);
 std::string ReadField(int number);
 bool AtEnd(int number);
 void WriteFileText(int number, std::string_view text, bool lineEnd);

@@ -5,10 +5,11 @@
 namespace rejoin {
 
 void ReadLogicalLine(MergeState& state) {
-  state.line = dos::ReadLine(kSourceFile);
+  dos::ReadLine(kSourceFile, state.line);
   while (!state.line.empty() && state.line.back() == '_') {
     state.line += "\r\n";
-    state.line += dos::ReadLine(kSourceFile);
+    dos::ReadLine(kSourceFile, state.physicalLine);
+    state.line += state.physicalLine;
   }
 }
 

@@ -26,9 +26,12 @@ struct MergeState {
   int16_t splitRecordNumber = 0;
   int32_t splitQuotePos = 0;
   std::string splitText;
+  std::string splitLine;  // the record's line as read; kept for its storage
 
-  // The current logical line, merged so far.
+  // The current logical line, merged so far, and the physical line that
+  // continues it (kept for its storage).
   std::string line;
+  std::string physicalLine;
   // Positions in line. 32-bit: a logical line here is not bounded by 32767
   // bytes, and a wrapped position would replace the wrong literal.
   int32_t searchPos = 0;

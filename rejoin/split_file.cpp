@@ -49,10 +49,10 @@ void ReadSplitRecord(MergeState& state) {
   state.splitText.clear();
   state.splitRecordNumber = 0;
   state.splitQuotePos = 0;
-  std::string record;
+  std::string& record = state.splitLine;
   do {
     if (dos::AtEnd(kSplitFile)) return;
-    record = dos::ReadLine(kSplitFile);
+    dos::ReadLine(kSplitFile, record);
   } while (record.empty());
   ParseSplitRecord(record, state);
 }
