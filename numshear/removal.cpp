@@ -128,7 +128,8 @@ void ReplaceKeepingBackup(Numshear& state, const std::string& name, const std::s
 }
 
 void ReplaceModule(Numshear& state, const std::string& name) {
-  const std::string backup = ReplaceExtension(name, ".BAK");
+  // An old backup is named, asked about and replaced as it is spelled on disk.
+  const std::string backup = dos::ExistingName(ReplaceExtension(name, ".BAK"));
   const std::string aside = ReplaceExtension(name, ".$$$");
   if (!dos::FileExists(backup)) {
     ReplaceWithBackup(state, name, backup);
@@ -198,7 +199,10 @@ void ProcessModule(Numshear& state, int module) {
   bool changed = false;
   bool pending = false;
   std::string label;
-  const std::string& name = state.moduleNames[static_cast<size_t>(module - 1)];
+  // The module is read, named in every message and rewritten under the
+  // spelling of its file on disk, which may differ in case from the
+  // database's; a missing file keeps the database's spelling.
+  const std::string name = dos::ExistingName(state.moduleNames[static_cast<size_t>(module - 1)]);
 
   dos::OpenFile(name, kModuleFile, dos::OpenMode::Input);
   if (dos::FileLength(kModuleFile) > state.capacity) StopProgram("Not enough memory!");
@@ -219,9 +223,7 @@ void ProcessModule(Numshear& state, int module) {
     ReportNotModified(name);
     return;
   }
-  // The new text goes under the file's own spelling, which may differ in
-  // case from the database's.
-  ReplaceModule(state, dos::ExistingName(name));
+  ReplaceModule(state, name);
 }
 
 void ProcessModules(Numshear& state) {
