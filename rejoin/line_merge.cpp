@@ -1,22 +1,79 @@
 #include "line_merge.h"
 
-#include "common/text.h"
+#include <string_view>
 
 namespace rejoin {
 
 namespace {
+
+constexpr size_t kNone = std::string::npos;
+
 size_t Index(int32_t position) { return static_cast<size_t>(position - 1); }
+int32_t Position(size_t index) { return static_cast<int32_t>(index + 1); }
 int32_t Length(const std::string& text) { return static_cast<int32_t>(text.size()); }
+
+int32_t LineLength(const MergeState& state) {
+  return static_cast<int32_t>(state.merged.size() + (state.line.size() - state.lineFrom));
+}
+
+// FindText on the merged line for one character: the position of ch at or
+// after start, 0 when there is none (and for a start of 0).
+int32_t FindInLine(const MergeState& state, int32_t start, char ch) {
+  if (start <= 0) return 0;
+  const size_t head = state.merged.size();
+  size_t at = Index(start);
+  if (at < head) {
+    const size_t found = state.merged.find(ch, at);
+    if (found != kNone) return Position(found);
+    at = head;
+  }
+  const size_t found = state.line.find(ch, state.lineFrom + (at - head));
+  return found == kNone ? 0 : Position(head + (found - state.lineFrom));
+}
+
+// The index of the first REM in any case at or after index (also inside a
+// longer word), kNone when there is none.
+size_t FindRem(std::string_view text, size_t at) {
+  // Setting bit 5 folds R, E and M onto r, e and m and no other byte onto them.
+  for (; at + 3 <= text.size(); ++at) {
+    if ((text[at] | 0x20) == 'r' && (text[at + 1] | 0x20) == 'e' && (text[at + 2] | 0x20) == 'm')
+      return at;
+  }
+  return kNone;
+}
+
 }  // namespace
 
+std::string MergedLine(const MergeState& state) {
+  std::string whole = state.merged;
+  whole.append(state.line, state.lineFrom);
+  return whole;
+}
+
+void JoinMergedLine(MergeState& state) {
+  state.merged.append(state.line, state.lineFrom);
+  state.lineFrom = state.line.size();
+}
+
 bool ApplyStringRecord(MergeState& state) {
-  std::string& line = state.line;
-  const int32_t open = dos::FindText(state.searchPos + 1, line, "\"");
+  const int32_t open = FindInLine(state, state.searchPos + 1, '"');
   if (open == 0) return false;
-  int32_t close = dos::FindText(open + 1, line, "\"");
-  if (close == 0) close = Length(line) + 1;
+  int32_t close = FindInLine(state, open + 1, '"');
+  if (close == 0) close = LineLength(state) + 1;
   const int32_t oldLength = close - open - 1;
-  line.replace(Index(open + 1), static_cast<size_t>(oldLength), state.splitText);
+  const size_t head = state.merged.size();
+  if (Index(open) >= head) {
+    // Behind what is merged: take the line up to the opening quote, then the
+    // new text; the old text is skipped.
+    const size_t quote = state.lineFrom + (Index(open) - head);
+    state.merged.append(state.line, state.lineFrom, quote + 1 - state.lineFrom);
+    state.merged += state.splitText;
+    state.lineFrom = quote + 1 + static_cast<size_t>(oldLength);
+  } else {
+    // Only after a comment record: the literal is in the merged part.
+    JoinMergedLine(state);
+    state.merged.replace(Index(open + 1), static_cast<size_t>(oldLength), state.splitText);
+  }
   state.lengthChange += Length(state.splitText) - oldLength;
   state.searchPos = open + Length(state.splitText) + 1;
   return true;
@@ -25,22 +82,38 @@ bool ApplyStringRecord(MergeState& state) {
 bool ApplyCommentRecord(MergeState& state) {
   const int32_t start = FindCommentStart(state);
   if (start == 0) return false;
-  state.line.resize(Index(start));
-  state.line += state.splitText;
+  const size_t keep = Index(start);  // the characters in front of the comment
+  const size_t head = state.merged.size();
+  if (keep >= head) {
+    state.merged.append(state.line, state.lineFrom, keep - head);
+  } else {
+    state.merged.resize(keep);
+  }
+  state.merged += state.splitText;
+  state.lineFrom = state.line.size();
   return true;
 }
 
 int32_t FindCommentStart(MergeState& state) {
   if (state.searchPos == 0) state.searchPos = 1;
-  const int32_t apostrophe = dos::FindText(state.searchPos, state.line, "'");
+  const int32_t apostrophe = FindInLine(state, state.searchPos, '\'');
   if (apostrophe != 0) return apostrophe;
-  return dos::FindText(state.searchPos, dos::UpperCase(state.line), "REM");
+  const size_t head = state.merged.size();
+  if (Index(state.searchPos) >= head) {
+    // Searched from behind the merged part: all of it lies in line.
+    const size_t rem = FindRem(state.line, state.lineFrom + (Index(state.searchPos) - head));
+    return rem == kNone ? 0 : Position(head + (rem - state.lineFrom));
+  }
+  JoinMergedLine(state);
+  const size_t rem = FindRem(state.merged, Index(state.searchPos));
+  return rem == kNone ? 0 : Position(rem);
 }
 
 void RealignComment(MergeState& state) {
   const int32_t start = FindCommentStart(state);
   if (start == 0) return;
-  std::string& line = state.line;
+  JoinMergedLine(state);
+  std::string& line = state.merged;
   if (state.lengthChange < 0) {
     line.insert(Index(start), static_cast<size_t>(-static_cast<int64_t>(state.lengthChange)), ' ');
     return;

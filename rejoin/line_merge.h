@@ -7,6 +7,7 @@
 // how much longer the replaced literals made the line.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "merge_state.h"
 
@@ -25,6 +26,12 @@ bool ApplyCommentRecord(MergeState& state);
 // REM in any case (also inside a longer word); 0 when there is none. A
 // searchPos of 0 becomes 1 for the rest of the line.
 int32_t FindCommentStart(MergeState& state);
+
+// The current line as merged so far, whole.
+std::string MergedLine(const MergeState& state);
+
+// Makes merged the whole current line, nothing of line left behind it.
+void JoinMergedLine(MergeState& state);
 
 // After the literals changed length: blanks in front of the comment are
 // inserted (line shorter) or removed (line longer, only as many blanks as

@@ -5,6 +5,8 @@
 namespace rejoin {
 
 void ReadLogicalLine(MergeState& state) {
+  state.merged.clear();
+  state.lineFrom = 0;
   dos::ReadLine(kSourceFile, state.line);
   while (!state.line.empty() && state.line.back() == '_') {
     state.line += "\r\n";

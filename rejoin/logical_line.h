@@ -6,7 +6,7 @@
 
 namespace rejoin {
 
-// The next logical line of the source into line.
+// The next logical line of the source into line, nothing of it merged yet.
 void ReadLogicalLine(MergeState& state);
 
 }  // namespace rejoin

@@ -33,7 +33,7 @@ constexpr int kNameLimit = 127;
 // The line as merged so far and the record that does not fit it. The
 // "Merging:" line has no line end yet, so this continues right after it.
 [[noreturn]] void ReportMismatch(const MergeState& state) {
-  dos::WriteLine(state.line);
+  dos::WriteLine(MergedLine(state));
   dos::WriteLine(state.splitText);
   dos::WriteLine();
   Stop("Files do not match.  Program terminated.");
@@ -50,6 +50,16 @@ void OpenFiles(const MergeState& state) {
     Stop("Cannot create " + state.mergedName + ": it is the source file");
   dos::OpenFile(state.mergedName, kMergedFile, dos::OpenMode::Output);
   if (dos::LastError() != 0) StopOnFile("Cannot create", state.mergedName);
+}
+
+// The merged line and its line end; false when the file did not take it.
+bool WriteMergedLine(const MergeState& state) {
+  if (!state.merged.empty()) {
+    dos::WriteFileText(kMergedFile, state.merged, false);
+    if (dos::LastError() != 0) return false;
+  }
+  dos::WriteFileText(kMergedFile, std::string_view(state.line).substr(state.lineFrom), true);
+  return dos::LastError() == 0;
 }
 
 [[noreturn]] void StopOnWriteFailure(const MergeState& state) {
@@ -75,8 +85,7 @@ MergeOutcome MergeSource(MergeState& state) {
       ReadSplitRecord(state);
     }
     if (state.lengthChange != 0) RealignComment(state);
-    dos::WriteFileText(kMergedFile, state.line, true);
-    if (dos::LastError() != 0) return MergeOutcome::WriteFailed;
+    if (!WriteMergedLine(state)) return MergeOutcome::WriteFailed;
   }
   return MergeOutcome::Merged;
 }

@@ -1,6 +1,7 @@
 // REJOIN's program-wide state: one struct, owned by the driver and handed to
 // every step by reference.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -28,9 +29,15 @@ struct MergeState {
   std::string splitText;
   std::string splitLine;  // the record's line as read; kept for its storage
 
-  // The current logical line, merged so far, and the physical line that
-  // continues it (kept for its storage).
+  // The current logical line as merged so far: merged, followed by the
+  // bytes of line (the logical line as read) from lineFrom on. Records work
+  // from left to right, so the merged line grows at its end and what stands
+  // behind a replaced literal is never moved; a line without records is
+  // written straight from line. physicalLine is the physical line that
+  // continues a logical one (kept for its storage).
   std::string line;
+  std::string merged;
+  size_t lineFrom = 0;
   std::string physicalLine;
   // Positions in line. 32-bit: a logical line here is not bounded by 32767
   // bytes, and a wrapped position would replace the wrong literal.

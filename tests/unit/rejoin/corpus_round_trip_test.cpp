@@ -11,6 +11,7 @@
 
 #include "common/errors.h"
 #include "common/files.h"
+#include "line_merge.h"
 #include "merge.h"
 
 namespace rejoin {
@@ -156,7 +157,7 @@ TEST(CorpusRoundTrip, IdentitySplitFileGivesBackEverySource) {
     ASSERT_EQ(dos::LastError(), 0);
     const MergeOutcome outcome = MergeSource(state);
     dos::CloseFile();
-    ASSERT_EQ(outcome, MergeOutcome::Merged) << state.line << "\n" << state.splitText;
+    ASSERT_EQ(outcome, MergeOutcome::Merged) << MergedLine(state) << "\n" << state.splitText;
     EXPECT_EQ(state.splitRecordNumber, 0) << "records left over: " << state.splitText;
 
     const std::string merged = ReadAll(work.path() / "PROG.TRN");

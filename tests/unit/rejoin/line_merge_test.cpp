@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "line_merge.h"
 
 namespace rejoin {
@@ -59,7 +61,7 @@ TEST(LineMerge, StringRecords) {
     MergeState state = LineState(c.line, c.searchPos);
     state.splitText = c.text;
     ASSERT_TRUE(ApplyStringRecord(state));
-    EXPECT_EQ(state.line, c.merged);
+    EXPECT_EQ(MergedLine(state), c.merged);
     EXPECT_EQ(state.searchPos, c.newSearchPos);
     EXPECT_EQ(state.lengthChange, c.lengthChange);
   }
@@ -69,21 +71,21 @@ TEST(LineMerge, RecordsThatDoNotFitLeaveTheLineAlone) {
   MergeState state = LineState("PRINT \"a\"", 9);
   state.splitText = "b";
   EXPECT_FALSE(ApplyStringRecord(state));
-  EXPECT_EQ(state.line, "PRINT \"a\"");
+  EXPECT_EQ(MergedLine(state), "PRINT \"a\"");
   EXPECT_EQ(state.lengthChange, 0);
 
   state = LineState("PRINT \"a\" ' c", 0);
   state.splitText = "x";
   state.searchPos = 14;
   EXPECT_FALSE(ApplyCommentRecord(state));
-  EXPECT_EQ(state.line, "PRINT \"a\" ' c");
+  EXPECT_EQ(MergedLine(state), "PRINT \"a\" ' c");
 }
 
 TEST(LineMerge, CommentRecordReplacesToTheEndOfTheLogicalLine) {
   MergeState state = LineState("X = 1 ' one _\r\n  ' two");
   state.splitText = "' eins";
   ASSERT_TRUE(ApplyCommentRecord(state));
-  EXPECT_EQ(state.line, "X = 1 ' eins");
+  EXPECT_EQ(MergedLine(state), "X = 1 ' eins");
   EXPECT_EQ(state.lengthChange, 0);
 }
 
@@ -107,7 +109,57 @@ TEST(LineMerge, Realignment) {
     MergeState state = LineState(c.line, c.searchPos);
     state.lengthChange = c.lengthChange;
     RealignComment(state);
-    EXPECT_EQ(state.line, c.realigned);
+    EXPECT_EQ(MergedLine(state), c.realigned);
+  }
+}
+
+// Several records on one line, applied and realigned as the merge does: each
+// record sees the line as the records before it left it.
+TEST(LineMerge, RecordsOfOneLineInTurn) {
+  struct Record {
+    bool string;
+    const char* text;
+  };
+  struct Case {
+    const char* line;
+    std::vector<Record> records;
+    const char* merged;  // as merged so far when a record did not fit
+    bool fits;
+  } const cases[] = {
+      {"PRINT \"Hello\", X        ' greeting",
+       {{true, "Good morning"}, {false, "' salutation"}},
+       "PRINT \"Good morning\", X ' salutation", true},
+      {"PRINT \"a\"; \"bb\"; \"c\"   ' n",
+       {{true, "AAA"}, {true, ""}, {true, "CC"}},
+       "PRINT \"AAA\"; \"\"; \"CC\"  ' n", true},
+      // The literal's own apostrophe is passed over once the literal is replaced.
+      {"PRINT \"It's\"; \"x\" ' c", {{true, "It's"}, {false, "' d"}}, "PRINT \"It's\"; \"x\" ' d", true},
+      {"PRINT \"It's\"; \"x\" ' c", {{false, "' d"}}, "PRINT \"It' d", true},
+      // A comment record first: the string record then searches the merged line from position 2.
+      {"PRINT \"one\" ' first", {{false, "' erstens"}, {true, "eins"}}, "PRINT \"eins\"' erstens", true},
+      {"PRINT \"one\" REM first", {{true, "1"}, {false, "REM erstens"}}, "PRINT \"1\"   REM erstens", true},
+      {"PRINT \"one\" REM first", {{false, "rem x"}, {true, "1"}}, "PRINT \"1\"   rem x", true},
+      {"PRINT \"one\"; _\r\n  \"two\"  ' c _\r\n  ' more",
+       {{true, "1"}, {true, "twos"}, {false, "' k"}},
+       "PRINT \"1\"; _\r\n  \"twos\"   ' k", true},
+      {"PRINT \"open", {{true, "offen"}, {true, "x"}}, "PRINT \"offen", false},
+      {"PRINT \"a\"; \"b\"", {{true, "A"}, {true, "B"}, {true, "C"}}, "PRINT \"A\"; \"B\"", false},
+      {"PRINT \"a\" ' b", {{true, "A"}, {false, "' B"}, {false, "' C"}}, "PRINT \"A\" ' C", true},
+      // The new text holds no comment start: nothing to realign.
+      {"X = \"a\" REMARK", {{true, "abc"}, {false, "x"}}, "X = \"abc\" x", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    MergeState state = LineState(c.line);
+    bool fits = true;
+    for (const Record& record : c.records) {
+      state.splitText = record.text;
+      fits = record.string ? ApplyStringRecord(state) : ApplyCommentRecord(state);
+      if (!fits) break;
+    }
+    if (fits && state.lengthChange != 0) RealignComment(state);
+    EXPECT_EQ(fits, c.fits);
+    EXPECT_EQ(MergedLine(state), c.merged);
   }
 }
 
