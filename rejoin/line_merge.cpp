@@ -10,7 +10,7 @@ constexpr size_t kNone = std::string::npos;
 
 size_t Index(int32_t position) { return static_cast<size_t>(position - 1); }
 int32_t Position(size_t index) { return static_cast<int32_t>(index + 1); }
-int32_t Length(const std::string& text) { return static_cast<int32_t>(text.size()); }
+int32_t Length(std::string_view text) { return static_cast<int32_t>(text.size()); }
 
 int32_t LineLength(const MergeState& state) {
   return static_cast<int32_t>(state.merged.size() + (state.line.size() - state.lineFrom));

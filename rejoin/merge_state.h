@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace rejoin {
 
@@ -26,8 +27,10 @@ struct MergeState {
   // file is used up. A quote position of 0 makes it a comment record.
   int16_t splitRecordNumber = 0;
   int32_t splitQuotePos = 0;
-  std::string splitText;
-  std::string splitLine;  // the record's line as read; kept for its storage
+  // The new text: a view into the record's line (splitLine) as read, so
+  // that no record's text is copied; valid until the next record is read.
+  std::string_view splitText;
+  std::string splitLine;
 
   // The current logical line as merged so far: merged, followed by the
   // bytes of line (the logical line as read) from lineFrom on. Records work

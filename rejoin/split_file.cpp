@@ -3,19 +3,8 @@
 #include <string>
 
 #include "common/files.h"
-#include "common/text.h"
 
 namespace rejoin {
-
-namespace {
-// MidText's view: from a 1-based start, count bytes (-1: the rest), "" past
-// the end.
-std::string_view Rest(std::string_view text, int32_t start, int32_t count) {
-  if (start < 1 || static_cast<size_t>(start) > text.size()) return {};
-  return text.substr(static_cast<size_t>(start - 1),
-                     count < 0 ? std::string_view::npos : static_cast<size_t>(count));
-}
-}  // namespace
 
 int16_t RecordLineNumber(std::string_view record) {
   size_t at = 0;
@@ -31,22 +20,21 @@ int16_t RecordLineNumber(std::string_view record) {
 
 void ParseSplitRecord(std::string_view record, MergeState& state) {
   state.splitRecordNumber = RecordLineNumber(record);
-  state.splitQuotePos = dos::FindText(1, record, "\"");
-  // Texts are assigned in place: a split file has a record for nearly every
-  // literal, and the text's buffer is reused from record to record.
+  const size_t open = record.find('"');
+  state.splitQuotePos = open == std::string_view::npos ? 0 : static_cast<int32_t>(open + 1);
   if (state.splitQuotePos != 0) {
-    const int32_t open = state.splitQuotePos;
-    const int32_t close = dos::FindText(open + 1, record, "\"");
-    state.splitText.assign(Rest(record, open + 1, close != 0 ? close - open - 1 : -1));
+    const size_t close = record.find('"', open + 1);
+    state.splitText = record.substr(open + 1, close == std::string_view::npos ? close : close - open - 1);
   } else {
     // The character after the ":" is the separating blank, not text.
-    const int32_t colon = dos::FindText(1, record, ":");
-    state.splitText.assign(Rest(record, colon != 0 ? colon + 2 : 2, -1));
+    const size_t colon = record.find(':');
+    const size_t from = colon == std::string_view::npos ? 1 : colon + 2;
+    state.splitText = from < record.size() ? record.substr(from) : std::string_view();
   }
 }
 
 void ReadSplitRecord(MergeState& state) {
-  state.splitText.clear();
+  state.splitText = {};
   state.splitRecordNumber = 0;
   state.splitQuotePos = 0;
   std::string& record = state.splitLine;

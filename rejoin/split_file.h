@@ -15,7 +15,7 @@ namespace rejoin {
 // number is 0 when the split file is used up.
 void ReadSplitRecord(MergeState& state);
 
-// One raw record into the same three fields.
+// One raw record into the same three fields; splitText views into record.
 void ParseSplitRecord(std::string_view record, MergeState& state);
 
 // Leading blanks, an optional minus sign and the digits up to the first other
