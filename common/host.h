@@ -52,6 +52,9 @@ std::string ReadTerminalKeys(int waitMilliseconds);
 bool QueryCursor(int& row, int& column);
 
 // Processes.
+// Standard input, output and error are open from here on (the null device
+// stands in for a closed one).
+void OpenStandardStreams();
 void SetArguments(int argc, char** argv);
 const std::vector<std::string>& Arguments();
 std::vector<std::string> Environment();

@@ -270,6 +270,19 @@ bool QueryCursor(int& row, int& column) {
   return found;
 }
 
+void OpenStandardStreams() {
+  // A stream closed by the caller would otherwise be taken by the first file
+  // opened, and console output would land in that file.
+  for (int stream = 0; stream <= 2; ++stream) {
+    if (fcntl(stream, F_GETFD) != -1 || errno != EBADF) continue;
+    const int fd = open("/dev/null", stream == 0 ? O_RDONLY : O_WRONLY);
+    if (fd >= 0 && fd != stream) {
+      dup2(fd, stream);
+      close(fd);
+    }
+  }
+}
+
 void SetArguments(int argc, char** argv) { g_arguments.assign(argv + std::min(argc, 1), argv + argc); }
 
 const std::vector<std::string>& Arguments() { return g_arguments; }

@@ -56,7 +56,10 @@ uint16_t Start(std::string_view programFile, const std::vector<std::string>& arg
 }
 }  // namespace
 
-void StartProgram(int argc, char** argv) { host::SetArguments(argc, argv); }
+void StartProgram(int argc, char** argv) {
+  host::OpenStandardStreams();
+  host::SetArguments(argc, argv);
+}
 
 void EndProgram(int exitCode) {
   for (FileSlot& slot : TheFileTable().slots)

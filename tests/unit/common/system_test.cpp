@@ -1,6 +1,8 @@
 // The command tail, the environment, running programs and the command
 // processor, the timer tick and the memory figures.
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <ctime>
@@ -224,6 +226,37 @@ TEST_F(Programs, TheCommandProcessor) {
   }
   SetEnvironment("COMSPEC", "NOSUCH.COM");
   EXPECT_EQ(dos::RunCommandProcessor("/C exit 3"), 2);
+}
+
+}  // namespace
+
+namespace {
+
+class ClosedStreams : public TempDirTest {};
+
+// A program started with standard output or input closed must not write its
+// console output into, or take its keys from, the first file it opens.
+TEST_F(ClosedStreams, AClosedStandardStreamIsNeverAFile) {
+  WriteHostFile("DATA.TXT", "Y\r\n");
+  for (int stream : {0, 1}) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(stream);
+      char name[] = "program";
+      char* argv[] = {name, nullptr};
+      dos::StartProgram(1, argv);
+      dos::OpenFile("DATA.TXT", 1, dos::OpenMode::Binary);
+      dos::WriteLine("console output");
+      const std::string key = dos::PollKey();
+      dos::CloseFile();
+      _exit(key.empty() ? 0 : 3);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "stream " << stream;
+    EXPECT_EQ(ReadHostFile("DATA.TXT"), "Y\r\n") << "stream " << stream;
+  }
 }
 
 }  // namespace
