@@ -2,9 +2,14 @@
 
 #include <string>
 
+#include "common/errors.h"
 #include "common/files.h"
 
 namespace rejoin {
+
+namespace {
+constexpr int16_t kInputPastEnd = 62;
+}  // namespace
 
 int16_t RecordLineNumber(std::string_view record) {
   size_t at = 0;
@@ -38,10 +43,15 @@ void ReadSplitRecord(MergeState& state) {
   state.splitRecordNumber = 0;
   state.splitQuotePos = 0;
   std::string& record = state.splitLine;
-  do {
-    if (dos::AtEnd(kSplitFile)) return;
+  // AtEnd is not asked before every record: ReadLine gives the empty text
+  // with "Input past end" exactly where AtEnd would be true. Only after
+  // another failure (a line too long, a failed read) is AtEnd asked.
+  for (;;) {
     dos::ReadLine(kSplitFile, record);
-  } while (record.empty());
+    if (!record.empty()) break;
+    const int16_t error = dos::LastError();
+    if (error == kInputPastEnd || (error != 0 && dos::AtEnd(kSplitFile))) return;
+  }
   ParseSplitRecord(record, state);
 }
 

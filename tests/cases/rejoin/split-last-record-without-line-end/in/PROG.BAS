@@ -1,0 +1,3 @@
+PRINT "One"
+PRINT "Two"
+PRINT "Three"
