@@ -1,0 +1,3 @@
+A$ = "Hello"
+PRINT A$; "World!" ' comment
+B$ = "after the comment"
