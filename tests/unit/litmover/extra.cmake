@@ -9,3 +9,6 @@ if(TARGET litmover_kernel)
   target_compile_definitions(${unit_target} PRIVATE
     LMKRNL_OBJ="$<TARGET_FILE_DIR:litmover>/LMKRNL.OBJ")
 endif()
+# The golden modules test reads the expected outputs of the golden cases.
+target_compile_definitions(${unit_target} PRIVATE
+  LITMOVER_CASES="${CMAKE_SOURCE_DIR}/tests/cases/litmover")
