@@ -60,10 +60,16 @@ int FollowingKindAt(const std::string& text, size_t position) {
   StopMake(state, 1);
 }
 
-// Far beyond any line written by hand; only a self-feeding definition that
-// slips past the span test gets here.
+// Far beyond any line written by hand. A self-feeding definition that slips
+// past the span test ends here, and so does a finite expansion of such a
+// size; the message claims no loop, since it may not be one.
 constexpr size_t kMaxExpandedLength = size_t{1} << 24;
 constexpr long kMaxReplacements = 1000000;
+
+[[noreturn]] void StopOverlongExpansion(MakeState& state, std::string_view shown) {
+  dos::WriteLine("Macro `" + std::string(shown) + "' expands too far!");
+  StopMake(state, 1);
+}
 
 }  // namespace
 
@@ -155,7 +161,7 @@ void ExpandMacros(MakeState& state, std::string& text) {
     }
     const size_t length = replacement.size();
     if (++replacements > kMaxReplacements || text.size() - (q - dollar) + length > kMaxExpandedLength)
-      StopRecursion(state, spans.empty() ? shown : spans.front().shown);
+      StopOverlongExpansion(state, spans.empty() ? shown : spans.front().shown);
     for (ExpansionSpan& span : spans) span.end = span.end + length - (q - dollar);
     const bool rescan = replacement.find('$') != std::string::npos;
     text.replace(dollar, q - dollar, replacement);
