@@ -48,6 +48,9 @@ int ReadStandardInputByte();
 // Terminal keyboard: the bytes waiting, without echo, after waiting at most
 // the given time for the first one.
 std::string ReadTerminalKeys(int waitMilliseconds);
+// The size of the terminal on standard error; false (and nothing changed)
+// when it is not known.
+bool TerminalSize(int& rows, int& columns);
 // The terminal's cursor position (1-based); false when it does not answer.
 bool QueryCursor(int& row, int& column);
 

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -250,6 +251,14 @@ std::string ReadTerminalKeys(int waitMilliseconds) {
   RawTerminal raw(0);
   if (!raw.ok()) return {};
   return ReadWaiting(0, waitMilliseconds);
+}
+
+bool TerminalSize(int& rows, int& columns) {
+  winsize size{};
+  if (ioctl(2, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return false;
+  rows = size.ws_row;
+  columns = size.ws_col;
+  return true;
 }
 
 bool QueryCursor(int& row, int& column) {

@@ -24,6 +24,14 @@ void WriteScreenAt(std::string_view text, int row, int column, int colour) {
     if (!shown.empty()) host::WriteStandard(2, shown + "\n");
     return;
   }
+  // Text runs on into the next rows, as in video memory, but stops at the
+  // last cell: the screen never scrolls under a direct write.
+  int rows = 25, columns = 80;
+  host::TerminalSize(rows, columns);
+  const int64_t cell = (static_cast<int64_t>(row) - 1) * columns + (column - 1);
+  const int64_t room = static_cast<int64_t>(rows) * columns - cell;
+  if (room <= 0 || row < 1 || column < 1 || column > columns) return;
+  if (static_cast<int64_t>(text.size()) > room) text = text.substr(0, static_cast<size_t>(room));
   std::string out = "\0337\033[" + std::to_string(row) + ";" + std::to_string(column) + "H";
   // Only the standard attribute is mapped; -1 keeps what the screen shows.
   if (colour >= 0) out += "\033[0m";
