@@ -562,6 +562,13 @@ std::string ExistingName(std::string_view name) {
   return std::string(name.substr(0, name.size() - given.size())) + onDisk;
 }
 
+bool SameFile(std::string_view first, std::string_view second) {
+  const names::Resolved a = names::Resolve(first);
+  const names::Resolved b = names::Resolve(second);
+  if (a.kind != names::Resolved::Kind::Path || b.kind != names::Resolved::Kind::Path) return false;
+  return host::SameFile(a.path, b.path);
+}
+
 bool StampOf(time_t seconds, DosStamp& stamp) {
   std::tm local{};
   if (!host::LocalTime(seconds, local)) return false;

@@ -57,6 +57,9 @@ void RenameFile(std::string_view oldName, std::string_view newName);
 // spells it (names match without regard to case); the name itself when no
 // such file exists. For writing a file anew under its own spelling.
 std::string ExistingName(std::string_view name);
+// True when both names are existing files and are one and the same file on
+// the host (through a drive, a link, or another way of writing the path).
+bool SameFile(std::string_view first, std::string_view second);
 
 // The same under the critical-error guard: a failing drive gives false or
 // leaves the file; LastError is left alone.

@@ -27,6 +27,7 @@ PathKind KindOf(const std::string& path);      // follows links
 bool LinkExists(const std::string& path);      // the entry itself, links included
 // A character or block device (the entry itself): never deleted or renamed.
 bool IsDevice(const std::string& path);
+bool SameFile(const std::string& first, const std::string& second);  // both exist
 bool ModificationTime(const std::string& path, time_t& seconds);
 
 // Files. Handles are the host's descriptors; all return the raw code (0 ok).

@@ -91,6 +91,12 @@ bool IsDevice(const std::string& path) {
   return lstat(path.c_str(), &info) == 0 && (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode));
 }
 
+bool SameFile(const std::string& first, const std::string& second) {
+  struct stat a {}, b {};
+  return stat(first.c_str(), &a) == 0 && stat(second.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
+         a.st_ino == b.st_ino;
+}
+
 bool ModificationTime(const std::string& path, time_t& seconds) {
   struct stat info {};
   if (stat(path.c_str(), &info) != 0) return false;

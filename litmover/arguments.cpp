@@ -110,7 +110,10 @@ std::string CompletedName(std::string name, const Fields& fields, std::string_vi
   name = AddDefaultExtension(name, extension);
   if (!IsValidFileName(name)) FatalStop("`" + name + "' is not a valid file name!");
   for (const auto& [other, clash] : earlier)
-    if (name == *other) FatalStop(std::string("Duplicate filenames: ") + clash);
+    // Another spelling of the same file (a drive, a link) is the same clash:
+    // opening it for output would empty the other.
+    if (name == *other || dos::SameFile(name, *other))
+      FatalStop(std::string("Duplicate filenames: ") + clash);
   if (name == "NUL" + std::string(extension)) name = "NUL";
   return name;
 }
