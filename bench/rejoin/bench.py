@@ -4,7 +4,8 @@
 Generates a source of about 20 MiB (PROG.BAS) and a split file (PROG.SPL)
 with a record for every literal and every comment, then runs `cp PROG.BAS`
 and `rejoin PROG` by turns and prints the best and median times of each and
-their ratio. The goal is rejoin within five times cp.
+their ratio. The goal is rejoin within five times cp. "no recs" is rejoin on
+the same source with an empty split file: the cost of its lines alone.
 
 Record numbers are 16-bit, so the source keeps to 32,767 logical lines: each
 is a PRINT statement continued over several physical lines with a literal on
@@ -81,17 +82,23 @@ def main():
         lines, records = generate(work, int(options.size * 1024 * 1024))
         source_bytes = os.path.getsize(os.path.join(work, "PROG.BAS"))
         split_bytes = os.path.getsize(os.path.join(work, "PROG.SPL"))
-        copy_times, rejoin_times = [], []
+        # The same source with an empty split file: what reading and writing
+        # the lines costs without any record.
+        shutil.copyfile(os.path.join(work, "PROG.BAS"), os.path.join(work, "PLAIN.BAS"))
+        open(os.path.join(work, "PLAIN.SPL"), "wb").close()
+        copy_times, rejoin_times, plain_times = [], [], []
         for _ in range(options.runs):
             copy_times.append(timed(["cp", "PROG.BAS", "COPY.BAS"], work))
             rejoin_times.append(timed([program, "PROG"], work))
+            plain_times.append(timed([program, "PLAIN"], work))
         merged_bytes = os.path.getsize(os.path.join(work, "PROG.TRN"))
 
         print(f"source   {source_bytes / 2**20:8.2f} MiB, {lines} logical lines")
         print(f"split    {split_bytes / 2**20:8.2f} MiB, {records} records")
         print(f"merged   {merged_bytes / 2**20:8.2f} MiB")
         print(f"runs     {options.runs}, best and median in ms")
-        for name, times in (("cp", copy_times), ("rejoin", rejoin_times)):
+        for name, times in (("cp", copy_times), ("rejoin", rejoin_times),
+                            ("no recs", plain_times)):
             print(f"{name:8} {min(times) * 1000:8.1f} {statistics.median(times) * 1000:8.1f}")
         ratio = min(rejoin_times) / min(copy_times)
         print(f"rejoin / cp (best)  {ratio:.2f}  (goal: at most 5)")
