@@ -34,7 +34,12 @@ std::string FileExtension(std::string_view name) {
 }
 
 std::string& AddDirSeparator(std::string& directory) {
-  if (!directory.empty() && directory.back() != ':' && directory.back() != '\\') directory += '\\';
+  if (directory.empty() || directory.back() == ':' || directory.back() == '\\' || directory.back() == '/')
+    return directory;
+  // A directory written the host's way (TMP=/tmp, PATH=/usr/bin) goes on
+  // that way, so that the full names handed to host programs work there too.
+  const bool hostStyle = directory.find('/') != std::string::npos && directory.find('\\') == std::string::npos;
+  directory += hostStyle ? '/' : '\\';
   return directory;
 }
 

@@ -63,13 +63,13 @@ TEST(FindProgram, DirectoryOrderBeforeExtensionOrder) {
   const std::string savedPath = getenv("PATH") ? getenv("PATH") : "";
   setenv("PATH", (directory.path() + "/a:" + directory.path() + "/b").c_str(), 1);
   MakeState state;
-  EXPECT_EQ(FindProgram(state, "tool"), directory.path() + "/a\\tool.BAT");
-  EXPECT_EQ(FindProgram(state, "OTHER"), directory.path() + "/b\\OTHER.EXE");
-  EXPECT_EQ(FindProgram(state, "other.exe"), directory.path() + "/b\\other.exe");
+  EXPECT_EQ(FindProgram(state, "tool"), directory.path() + "/a/tool.BAT");
+  EXPECT_EQ(FindProgram(state, "OTHER"), directory.path() + "/b/OTHER.EXE");
+  EXPECT_EQ(FindProgram(state, "other.exe"), directory.path() + "/b/other.exe");
   EXPECT_EQ(FindProgram(state, "other.com"), "");
   // PATH is read once per run.
   setenv("PATH", "/nowhere", 1);
-  EXPECT_EQ(FindProgram(state, "tool"), directory.path() + "/a\\tool.BAT");
+  EXPECT_EQ(FindProgram(state, "tool"), directory.path() + "/a/tool.BAT");
   setenv("PATH", savedPath.c_str(), 1);
 }
 

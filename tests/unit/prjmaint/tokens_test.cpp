@@ -73,7 +73,9 @@ TEST(FileNames, BaseNameAndExtension) {
 
 TEST(FileNames, AddDirSeparator) {
   const std::pair<std::string, std::string> cases[] = {
-      {"", ""}, {"C:", "C:"}, {"C:\\", "C:\\"}, {"C:\\TMP", "C:\\TMP\\"}, {"/usr/bin", "/usr/bin\\"}};
+      {"", ""}, {"C:", "C:"}, {"C:\\", "C:\\"}, {"C:\\TMP", "C:\\TMP\\"},
+      {"/usr/bin", "/usr/bin/"}, {"/tmp/", "/tmp/"}, {"C:/TMP", "C:/TMP/"}, {"\\QB/INC", "\\QB/INC\\"},
+      {"TMP", "TMP\\"}};
   for (const auto& [directory, expected] : cases) {
     std::string text = directory;
     EXPECT_EQ(AddDirSeparator(text), expected);
