@@ -321,8 +321,32 @@ uint16_t Spawn(const std::string& path, const std::vector<std::string>& argument
   copies.insert(copies.begin(), path);
   for (std::string& argument : copies) argv.push_back(argument.data());
   argv.push_back(nullptr);
+  // As system() does: while the child runs, Ctrl-C and Ctrl-\ are the
+  // child's alone (it gets their default handling); the caller sees them in
+  // the child's result.
+  struct sigaction ignore {}, savedInterrupt {}, savedQuit {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGINT, &ignore, &savedInterrupt);
+  sigaction(SIGQUIT, &ignore, &savedQuit);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGINT);
+  sigaddset(&defaults, SIGQUIT);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
   pid_t child = 0;
-  const int error = posix_spawn(&child, path.c_str(), nullptr, nullptr, argv.data(), environ);
+  const int error = posix_spawn(&child, path.c_str(), nullptr, &attributes, argv.data(), environ);
+  posix_spawnattr_destroy(&attributes);
+  int status = 0;
+  bool waited = error == 0;
+  while (waited && waitpid(child, &status, 0) < 0) {
+    if (errno != EINTR) waited = false;
+  }
+  sigaction(SIGINT, &savedInterrupt, nullptr);
+  sigaction(SIGQUIT, &savedQuit, nullptr);
   if (error != 0) {
     switch (error) {
       case ENOENT:
@@ -333,10 +357,7 @@ uint16_t Spawn(const std::string& path, const std::vector<std::string>& argument
       default: return 5;
     }
   }
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0) {
-    if (errno != EINTR) return 5;
-  }
+  if (!waited) return 5;
   if (WIFEXITED(status)) return static_cast<uint16_t>(WEXITSTATUS(status) & 0xFF);
   if (WIFSIGNALED(status)) {
     const int signal = WTERMSIG(status);
