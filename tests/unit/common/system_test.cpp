@@ -260,3 +260,16 @@ TEST_F(ClosedStreams, AClosedStandardStreamIsNeverAFile) {
 }
 
 }  // namespace
+
+namespace {
+
+class InterruptWhileWaiting : public TempDirTest {};
+
+// Ctrl-C reaches the whole terminal's process group; while a started program
+// runs, it must not end the program that waits for it.
+TEST_F(InterruptWhileWaiting, TheWaitingProgramGoesOn) {
+  EXPECT_EQ(dos::RunProgram("/bin/sh", "-c \"kill -INT $PPID; kill -QUIT $PPID; exit 4\""), 4);
+  EXPECT_EQ(dos::RunProgram("/bin/sh", "-c \"kill -INT $$\""), 0x100);
+}
+
+}  // namespace
