@@ -45,8 +45,9 @@ void OpenFiles(const MergeState& state) {
   if (dos::LastError() != 0) StopOnFile("Cannot open", state.sourceName);
   dos::OpenFile(state.splitName, kSplitFile, dos::OpenMode::Input);
   if (dos::LastError() != 0) StopOnFile("Cannot open", state.splitName);
-  // PROG.TRN given as the source: creating the merged file would empty it.
-  if (state.mergedName == state.sourceName)
+  // PROG.TRN given as the source (or reached by another spelling): creating
+  // the merged file would empty it.
+  if (state.mergedName == state.sourceName || dos::SameFile(state.mergedName, state.sourceName))
     Stop("Cannot create " + state.mergedName + ": it is the source file");
   dos::OpenFile(state.mergedName, kMergedFile, dos::OpenMode::Output);
   if (dos::LastError() != 0) StopOnFile("Cannot create", state.mergedName);
