@@ -201,7 +201,8 @@ FileTable& TheFileTable() { return g_table; }
 
 void DropReadAhead(FileSlot& slot) {
   slot.cache.clear();
-  slot.pieces.clear();
+  // Clearing a map that once held pieces wipes its buckets: only when needed.
+  if (!slot.pieces.empty()) slot.pieces.clear();
   slot.ctrlZFrom = SIZE_MAX;
 }
 
