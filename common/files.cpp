@@ -67,9 +67,9 @@ constexpr size_t kKeptPieces = 128;
   const int64_t start = slot.seekable ? offset - offset % static_cast<int64_t>(kReadAhead) : offset;
   if (slot.seekable) {
     // Keep the current piece, and take the wanted one if it was kept.
-    // Reading straight on keeps nothing: the buffer is simply refilled.
-    const bool straightOn = start == slot.cacheStart + static_cast<int64_t>(slot.cache.size());
-    if (!straightOn && !slot.cache.empty() && slot.cacheStart % static_cast<int64_t>(kReadAhead) == 0) {
+    // Pieces read straight on are kept too: a file read again from its
+    // start (a database's list, once per module) then costs no reads.
+    if (!slot.cache.empty() && slot.cacheStart % static_cast<int64_t>(kReadAhead) == 0) {
       if (slot.pieces.size() >= kKeptPieces) {
         auto oldest = slot.pieces.begin();
         for (auto piece = slot.pieces.begin(); piece != slot.pieces.end(); ++piece)
