@@ -35,6 +35,7 @@ struct FileSlot {
   size_t ctrlZAt = 0;
   std::unordered_map<int64_t, ReadPiece> pieces;  // earlier read-ahead by start
   uint64_t useClock = 0;
+  bool jumped = false;    // a read went elsewhere than straight on: keep pieces
   std::string pending;    // bytes not yet written, starting at pendingStart
   int64_t pendingStart = 0;
   int deferredError = 0;  // a failed collected write, reported again at close

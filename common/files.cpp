@@ -66,17 +66,22 @@ constexpr size_t kKeptPieces = 128;
   if (!Flush(slot)) return false;
   const int64_t start = slot.seekable ? offset - offset % static_cast<int64_t>(kReadAhead) : offset;
   if (slot.seekable) {
-    // Keep the current piece, and take the wanted one if it was kept.
-    // Pieces read straight on are kept too: a file read again from its
-    // start (a database's list, once per module) then costs no reads.
-    if (!slot.cache.empty() && slot.cacheStart % static_cast<int64_t>(kReadAhead) == 0) {
+    // A file read straight through refills one buffer in place. Once a read
+    // has jumped (records taken out of order, a list read again from its
+    // start), pieces are kept, and the oldest one's storage is reused.
+    const bool straightOn = start == slot.cacheStart + static_cast<int64_t>(slot.cache.size());
+    if (!straightOn && !slot.cache.empty()) slot.jumped = true;
+    std::string spare;
+    if (slot.jumped && !slot.cache.empty() && slot.cacheStart % static_cast<int64_t>(kReadAhead) == 0) {
       if (slot.pieces.size() >= kKeptPieces) {
         auto oldest = slot.pieces.begin();
         for (auto piece = slot.pieces.begin(); piece != slot.pieces.end(); ++piece)
           if (piece->second.lastUse < oldest->second.lastUse) oldest = piece;
+        spare = std::move(oldest->second.bytes);
         slot.pieces.erase(oldest);
       }
       slot.pieces[slot.cacheStart] = ReadPiece{std::move(slot.cache), ++slot.useClock};
+      slot.cache = std::move(spare);
     }
     if (auto kept = slot.pieces.find(start); kept != slot.pieces.end()) {
       slot.cache = std::move(kept->second.bytes);
