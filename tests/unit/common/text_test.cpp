@@ -137,7 +137,7 @@ TEST(ErrorNumbers, MessageTable) {
       {74, "Rename across disks"},
       {75, "Access denied"},
       {76, "Path not found"},
-      {77, "Invalid drive sp\x65c"},
+      {77, "Invalid drive sp\x65" "c"},
       {78, "Too many handles"},
       {79, "Bad FAT image"},
       {80, "Invalid time data"},
