@@ -56,6 +56,7 @@ bool TerminalSize(int& rows, int& columns);
 bool QueryCursor(int& row, int& column);
 
 // Processes.
+inline constexpr std::string_view kPathListSeparator = ":";
 // Standard input, output and error are open from here on (the null device
 // stands in for a closed one).
 void OpenStandardStreams();

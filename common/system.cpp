@@ -72,6 +72,8 @@ void EndProgram(int exitCode) {
 
 std::vector<std::string> EnvironmentBlock() { return host::Environment(); }
 
+std::string_view PathListSeparator() { return host::kPathListSeparator; }
+
 std::string EnvironmentValue(std::string_view name) {
   std::string value;
   host::GetEnvironment(name, value);

@@ -18,6 +18,8 @@ void StartProgram(int argc, char** argv);
 
 // The environment block as "NAME=value" entries in their stored order.
 std::vector<std::string> EnvironmentBlock();
+// What separates the directories of PATH on this host (":" on POSIX).
+std::string_view PathListSeparator();
 // The value of a variable (exact name), "" when it is not set.
 std::string EnvironmentValue(std::string_view name);
 bool EnvironmentHas(std::string_view name);

@@ -14,13 +14,6 @@ namespace prjmaint {
 
 namespace {
 
-// PATH is the host's list: ";" separates it on Windows, ":" elsewhere.
-#ifdef _WIN32
-constexpr std::string_view kPathSeparator = ";";
-#else
-constexpr std::string_view kPathSeparator = ":";
-#endif
-
 constexpr std::string_view kProgramExtensions[] = {".COM", ".EXE", ".BAT"};
 
 // Numbers tried for a temporary name before giving up (a missing directory
@@ -82,7 +75,7 @@ std::string FindProgram(MakeState& state, std::string_view name) {
         if (dos::FileExists(candidate)) return candidate;
       }
     }
-    directory = NextToken(state.programPath, position, kPathSeparator);
+    directory = NextToken(state.programPath, position, dos::PathListSeparator());
     if (directory.empty()) return {};
     AddDirSeparator(directory);
   }
