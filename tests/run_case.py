@@ -13,6 +13,8 @@ A case is a directory:
   in/        files copied into the temporary directory before the run
   links      "NAME -> TARGET" lines: symbolic links made in the temporary
              directory (targets take @DIR@ too), for example to /dev/full
+  cwd        a folder inside the temporary directory to run in (made if
+             missing), so that names with ..\ stay inside the case
   mtimes     "PATH YYYY-MM-DD HH:MM:SS" lines: modification times to set
              (TZ is UTC unless env sets it)
   stdout, stderr, exit
@@ -143,9 +145,14 @@ def main():
             os.environ["TZ"] = old_tz
         before = tree(work)
 
+        run_in = work
+        cwd_lines = [line for line in lines_of(os.path.join(case, "cwd")) if line]
+        if cwd_lines:
+            run_in = os.path.join(work, cwd_lines[0])
+            os.makedirs(run_in, exist_ok=True)
         args = [options.program] + lines_of(os.path.join(case, "args"))
         try:
-            run = subprocess.run(args, cwd=work, env=env, input=read(os.path.join(case, "stdin")),
+            run = subprocess.run(args, cwd=run_in, env=env, input=read(os.path.join(case, "stdin")),
                                  capture_output=True, timeout=TIME_LIMIT, start_new_session=True)
         except subprocess.TimeoutExpired:
             print(f"FAIL: no end within {TIME_LIMIT} s")
