@@ -49,6 +49,10 @@ void OpenFiles(const MergeState& state) {
   // the merged file would empty it.
   if (state.mergedName == state.sourceName || dos::SameFile(state.mergedName, state.sourceName))
     Stop("Cannot create " + state.mergedName + ": it is the source file");
+  // The split file can be reached only through a link; creating the merged
+  // file would empty it before its records are read.
+  if (dos::SameFile(state.mergedName, state.splitName))
+    Stop("Cannot create " + state.mergedName + ": it is the split file");
   dos::OpenFile(state.mergedName, kMergedFile, dos::OpenMode::Output);
   if (dos::LastError() != 0) StopOnFile("Cannot create", state.mergedName);
 }
