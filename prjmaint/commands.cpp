@@ -143,7 +143,7 @@ void WriteInlineFile(MakeState& state, std::string& command, InlineFile& file) {
     dos::OpenFile(file.name, number, dos::OpenMode::Output);
     if (dos::LastError() != 0) number = 0;
   }
-  while (!dos::AtEnd(kDescFile)) {
+  while (!DescriptionEnded(state)) {
     std::string line = dos::ReadLine(kDescFile);
     const size_t closing = line.find("<<");
     if (closing != std::string::npos) {
@@ -168,7 +168,7 @@ bool RunCommandBlock(MakeState& state) {
     if (rule != 0) {
       line = NextRuleLine(state, rule);
     } else {
-      if (dos::AtEnd(kDescFile)) break;
+      if (DescriptionEnded(state)) break;
       line = ReadLogicalLine(state);
     }
     ++count;

@@ -71,7 +71,7 @@ bool FindDependent(std::string_view name, std::string& fullName) {
 bool EvaluateTarget(MakeState& state, std::string& line) {
   if (line.find("<<") != std::string::npos) {
     std::string last = line;
-    if (SkipInlineBlock(last)) return false;
+    if (SkipInlineBlock(state, last)) return false;
     line = last;
   }
   if (IsPassedOver(line)) return false;

@@ -9,9 +9,14 @@
 
 namespace prjmaint {
 
+bool DescriptionEnded(MakeState& state) {
+  if (!state.descEnded) state.descEnded = dos::AtEnd(kDescFile);
+  return state.descEnded;
+}
+
 std::string ReadLogicalLine(MakeState& state) {
   std::string result;
-  while (!dos::AtEnd(kDescFile)) {
+  while (!DescriptionEnded(state)) {
     std::string line = dos::TrimRight(dos::ReadLine(kDescFile));
     const size_t hash = line.find('#');
     state.commentSeen = hash == std::string::npos ? 0 : static_cast<int32_t>(hash + 1);
@@ -43,7 +48,7 @@ void DefineRule(MakeState& state, std::string& line) {
     if (colon == std::string::npos || colon > secondDot) rule.toExtension = text.substr(secondDot, end - secondDot);
   }
   std::string last;
-  while (!dos::AtEnd(kDescFile)) {
+  while (!DescriptionEnded(state)) {
     last = ReadLogicalLine(state);
     if (!last.empty()) {
       rule.commandText += last;
@@ -60,8 +65,8 @@ bool IsPassedOver(const std::string& line) {
   return line.empty() || line[0] == ' ' || line[0] == '\t';
 }
 
-bool SkipInlineBlock(std::string& lastLine) {
-  while (!dos::AtEnd(kDescFile)) {
+bool SkipInlineBlock(MakeState& state, std::string& lastLine) {
+  while (!DescriptionEnded(state)) {
     lastLine = dos::ReadLine(kDescFile);
     if (lastLine.find("<<") != std::string::npos) return true;
   }

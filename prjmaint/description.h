@@ -10,6 +10,11 @@
 
 namespace prjmaint {
 
+// True once the description file has ended, and from then on: asking the
+// file again after a Ctrl-Z would go on past it, into bytes that are not
+// part of the description.
+bool DescriptionEnded(MakeState& state);
+
 // The next logical line: trailing blanks and the comment removed, a final
 // "\" continuing it (unless the line holds "="). "" at the end of the file.
 std::string ReadLogicalLine(MakeState& state);
@@ -23,7 +28,7 @@ bool IsPassedOver(const std::string& line);
 
 // Reads physical lines as stored up to and including the next one that
 // holds "<<". False when the file ended first; lastLine is the last read.
-bool SkipInlineBlock(std::string& lastLine);
+bool SkipInlineBlock(MakeState& state, std::string& lastLine);
 
 // Sets TargetName and DependentsText from a target line (its macros expanded
 // after the name is taken) and gives the dependents in their order.

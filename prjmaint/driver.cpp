@@ -71,7 +71,7 @@ void RunMake(MakeState& state) {
     StopMake(state, 1);
   }
 
-  while (!dos::AtEnd(kDescFile)) {
+  while (!DescriptionEnded(state)) {
     std::string line = ReadLogicalLine(state);
     DefineMacro(state, line, false);
     DefineRule(state, line);

@@ -37,6 +37,8 @@ struct MakeState {
   // The most recent target line.
   std::string targetName;
   std::string dependentsText;
+  // Set once the description file has ended (see DescriptionEnded).
+  bool descEnded = false;
   // Position of the first "#" in the last physical line read, 0 for none.
   int32_t commentSeen = 0;
 

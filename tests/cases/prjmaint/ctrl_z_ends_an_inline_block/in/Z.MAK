@@ -1,0 +1,10 @@
+T:
+  show <<LIST.TXT
+first
+second
+<<
+  show after
+
+AGAIN:
+  show again
+

@@ -1,0 +1,8 @@
+T:
+  show before
+LATER:
+  show after
+
+AGAIN:
+  show again
+
