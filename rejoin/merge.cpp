@@ -78,7 +78,7 @@ bool WriteMergedLine(const MergeState& state) {
 MergeOutcome MergeSource(MergeState& state) {
   state.sourceLineNumber = 0;
   ReadSplitRecord(state);
-  while (!dos::AtEnd(kSourceFile)) {
+  while (!state.sourceEnded && !dos::AtEnd(kSourceFile)) {
     ReadLogicalLine(state);
     ++state.sourceLineNumber;
     state.searchPos = 0;

@@ -13,6 +13,9 @@ constexpr int kSourceFile = 1;
 constexpr int kSplitFile = 2;
 constexpr int kMergedFile = 3;
 
+// "Input past end": a read found the end of the data (or a Ctrl-Z).
+constexpr int16_t kInputPastEnd = 62;
+
 struct MergeState {
   std::string sourceName;
   std::string splitName;
@@ -22,6 +25,9 @@ struct MergeState {
   // on a source of more than 65535 lines a record still pending can never
   // come round again: lines past 32767 simply take no records.
   int32_t sourceLineNumber = 0;
+  // Set when a read of the source met the end of its text. After a Ctrl-Z
+  // the file goes on, so the end must be remembered, not asked again.
+  bool sourceEnded = false;
 
   // The split record read ahead. Record numbers are 16-bit; 0 once the split
   // file is used up. A quote position of 0 makes it a comment record.

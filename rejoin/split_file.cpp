@@ -7,10 +7,6 @@
 
 namespace rejoin {
 
-namespace {
-constexpr int16_t kInputPastEnd = 62;
-}  // namespace
-
 int16_t RecordLineNumber(std::string_view record) {
   size_t at = 0;
   while (at < record.size() && record[at] == ' ') ++at;
