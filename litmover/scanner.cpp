@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kSourceFile = 1;
 constexpr int kTargetFile = 2;
+constexpr int16_t kInputPastEnd = 62;  // a read met the end of the text
 constexpr unsigned char kFastLoadMark = 252;
 
 char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
@@ -209,11 +210,15 @@ void ScanSource(State& state) {
   WriteTargetLine("");
 
   std::string converted;
+  bool textEnded = false;
   do {
     const std::string line = dos::ReadLine(kSourceFile);
+    // A read that met the end of the text ends the source even when bytes
+    // follow its Ctrl-Z: AtEnd would look past them.
+    textEnded = dos::LastError() == kInputPastEnd;
     converted.clear();
     WriteTargetLine(ConvertLineInto(line, state, converted) ? converted : line);
-  } while (!dos::AtEnd(kSourceFile));
+  } while (!textEnded && !dos::AtEnd(kSourceFile));
 
   dos::CloseFile({kSourceFile});
   dos::CloseFile({kTargetFile});
