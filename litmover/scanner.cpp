@@ -213,6 +213,9 @@ void ScanSource(State& state) {
   bool textEnded = false;
   do {
     const std::string line = dos::ReadLine(kSourceFile);
+    // A line that could not be read (one too long to hold, a failed read)
+    // must not pass for an empty one in the rewritten source.
+    if (dos::LastError() != 0 && dos::LastError() != kInputPastEnd) FatalStop("");
     // A read that met the end of the text ends the source even when bytes
     // follow its Ctrl-Z: AtEnd would look past them.
     textEnded = dos::LastError() == kInputPastEnd;

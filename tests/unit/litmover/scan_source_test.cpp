@@ -71,5 +71,14 @@ TEST(ScanSourceDeathTest, ReadOnlyFastLoadFileIsRefused) {
   EXPECT_FALSE(file.TargetExists());
 }
 
+// A line too long to be held is dropped by the read; the conversion must
+// stop rather than write the source without it.
+TEST(ScanSourceDeathTest, LineTooLongToHoldStopsWithTheErrorMessage) {
+  const std::string longLine = "REM " + std::string(64 * 1024 * 1024, 'x');
+  SourceFile file("PRINT \"first line\"\r\n" + longLine + "\r\nPRINT \"last line\"\r\n", 0644);
+  EXPECT_EXIT({ ScanSource(file.state); std::_Exit(0); }, testing::ExitedWithCode(1),
+              "Out of string space  Program terminated.");
+}
+
 }  // namespace
 }  // namespace litmover
