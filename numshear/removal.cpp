@@ -13,6 +13,8 @@ namespace {
 
 // Reads of this code mean that the line goes on in the next read.
 constexpr int16_t kBufferTooSmall = 83;
+// A line too long to be held at all: the read drops it.
+constexpr int16_t kLineTooLong = 14;
 
 std::string Quoted(std::string_view name) {
   std::string quoted(1, '`');
@@ -210,6 +212,9 @@ void ProcessModule(Numshear& state, int module) {
     if (!pending) pending = NextLabel(state, module, label);
     std::string line = dos::ReadLine(kModuleFile);
     while (dos::LastError() == kBufferTooSmall) line += dos::ReadLine(kModuleFile);
+    // Such a line fits in no block either; going on would rewrite the
+    // module without it.
+    if (dos::LastError() == kLineTooLong) StopProgram("Not enough memory!");
     if (pending && RemoveLabel(line, label)) {
       changed = true;
       pending = false;

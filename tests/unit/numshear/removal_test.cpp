@@ -1,4 +1,8 @@
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
 
 #include "removal.h"
@@ -113,6 +117,31 @@ TEST(PrepareTextBuffer, OneBlockOfTheFreeMemoryIsKeptBack) {
     EXPECT_EQ(state.capacity, c.blocks * kBlockText) << c.freeMemory;
   }
   unsetenv("DOS_FREE_MEMORY");
+}
+
+// A line too long for the read to hold is dropped by it. Even with room for
+// the whole module, the module must not be rewritten without that line.
+TEST(ProcessModuleDeathTest, LineTooLongToHoldStopsBeforeTheModuleIsTouched) {
+  char directory[] = "/tmp/numshear-long-XXXXXX";
+  ASSERT_NE(mkdtemp(directory), nullptr);
+  const std::string module = std::string(directory) + "/A.BAS";
+  std::ofstream(module, std::ios::binary)
+      << "100 PRINT 1\r\nREM " << std::string(64 * 1024 * 1024, 'x') << "\r\n200 END\r\n";
+  setenv("DOS_FREE_MEMORY", "200000000", 1);
+  numshear::Numshear state;
+  numshear::PrepareTextBuffer(state);
+  state.moduleCount = 1;
+  state.moduleNames = {module};
+  EXPECT_EXIT(
+      {
+        dup2(2, 1);  // the message goes to standard output
+        numshear::ProcessModule(state, 1);
+        std::_Exit(0);
+      },
+      testing::ExitedWithCode(1), "Not enough memory!");
+  unsetenv("DOS_FREE_MEMORY");
+  std::remove(module.c_str());
+  rmdir(directory);
 }
 
 }  // namespace
