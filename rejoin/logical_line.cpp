@@ -5,18 +5,30 @@
 
 namespace rejoin {
 
+namespace {
+
+void ReadPhysicalLine(MergeState& state, std::string& into) {
+  dos::ReadLine(kSourceFile, into);
+  const int16_t error = dos::LastError();
+  if (error == kInputPastEnd) {
+    state.sourceEnded = true;
+  } else {
+    ReadFailed(state, kSourceFile, error);
+  }
+}
+
+}  // namespace
+
 void ReadLogicalLine(MergeState& state) {
   state.merged.clear();
   state.lineFrom = 0;
-  dos::ReadLine(kSourceFile, state.line);
-  if (dos::LastError() == kInputPastEnd) state.sourceEnded = true;
+  ReadPhysicalLine(state, state.line);
   while (!state.line.empty() && state.line.back() == '_') {
     state.line += "\r\n";
     // A continuation at the end of the text goes on into an empty line;
     // reading on would deliver what follows a Ctrl-Z.
-    if (state.sourceEnded) break;
-    dos::ReadLine(kSourceFile, state.physicalLine);
-    if (dos::LastError() == kInputPastEnd) state.sourceEnded = true;
+    if (state.sourceEnded || state.readError != 0) break;
+    ReadPhysicalLine(state, state.physicalLine);
     state.line += state.physicalLine;
   }
 }

@@ -73,13 +73,21 @@ bool WriteMergedLine(const MergeState& state) {
   Stop("Cannot write " + state.mergedName + ": " + dos::ErrorMessage(error));
 }
 
+[[noreturn]] void StopOnReadFailure(const MergeState& state) {
+  dos::WriteLine();  // end the "Merging:" line
+  const std::string& name = state.readFile == kSourceFile ? state.sourceName : state.splitName;
+  Stop("Cannot read " + name + ": " + dos::ErrorMessage(state.readError));
+}
+
 }  // namespace
 
 MergeOutcome MergeSource(MergeState& state) {
   state.sourceLineNumber = 0;
   ReadSplitRecord(state);
+  if (state.readError != 0) return MergeOutcome::ReadFailed;
   while (!state.sourceEnded && !dos::AtEnd(kSourceFile)) {
     ReadLogicalLine(state);
+    if (state.readError != 0) return MergeOutcome::ReadFailed;
     ++state.sourceLineNumber;
     state.searchPos = 0;
     state.lengthChange = 0;
@@ -88,6 +96,7 @@ MergeOutcome MergeSource(MergeState& state) {
                                                  : ApplyCommentRecord(state);
       if (!fits) return MergeOutcome::Mismatch;
       ReadSplitRecord(state);
+      if (state.readError != 0) return MergeOutcome::ReadFailed;
     }
     if (state.lengthChange != 0) RealignComment(state);
     if (!WriteMergedLine(state)) return MergeOutcome::WriteFailed;
@@ -118,6 +127,8 @@ void RunRejoin() {
       ReportMismatch(state);
     case MergeOutcome::WriteFailed:
       StopOnWriteFailure(state);
+    case MergeOutcome::ReadFailed:
+      StopOnReadFailure(state);
     case MergeOutcome::Merged:
       break;
   }

@@ -8,7 +8,8 @@ namespace rejoin {
 enum class MergeOutcome {
   Merged,      // the whole source went to the merged file
   Mismatch,    // a record did not fit its line; that line was not written
-  WriteFailed  // the merged file could not take a line (LastError tells why)
+  WriteFailed,  // the merged file could not take a line (LastError tells why)
+  ReadFailed    // a line of the source or split file could not be read (readError)
 };
 
 // The pass over the source, files 1 to 3 open: every logical line, with the

@@ -16,6 +16,10 @@ constexpr int kMergedFile = 3;
 // "Input past end": a read found the end of the data (or a Ctrl-Z).
 constexpr int16_t kInputPastEnd = 62;
 
+struct MergeState;
+// Notes a read's error other than the end of the data; true when there was one.
+bool ReadFailed(MergeState& state, int file, int16_t error);
+
 struct MergeState {
   std::string sourceName;
   std::string splitName;
@@ -28,6 +32,11 @@ struct MergeState {
   // Set when a read of the source met the end of its text. After a Ctrl-Z
   // the file goes on, so the end must be remembered, not asked again.
   bool sourceEnded = false;
+  // A read of the source or the split file that failed before the end (a
+  // line too long to hold, a failed read): its error and file number. The
+  // line is lost to the read, so the merge cannot go on.
+  int16_t readError = 0;
+  int readFile = 0;
 
   // The split record read ahead. Record numbers are 16-bit; 0 once the split
   // file is used up. A quote position of 0 makes it a comment record.

@@ -34,19 +34,29 @@ void ParseSplitRecord(std::string_view record, MergeState& state) {
   }
 }
 
+bool ReadFailed(MergeState& state, int file, int16_t error) {
+  if (error == 0 || error == kInputPastEnd) return false;
+  if (state.readError == 0) {
+    state.readError = error;
+    state.readFile = file;
+  }
+  return true;
+}
+
 void ReadSplitRecord(MergeState& state) {
   state.splitText = {};
   state.splitRecordNumber = 0;
   state.splitQuotePos = 0;
   std::string& record = state.splitLine;
   // AtEnd is not asked before every record: ReadLine gives the empty text
-  // with "Input past end" exactly where AtEnd would be true. Only after
-  // another failure (a line too long, a failed read) is AtEnd asked.
+  // with "Input past end" exactly where AtEnd would be true. Any other
+  // failure (a line too long, a failed read) has lost a record.
   for (;;) {
     dos::ReadLine(kSplitFile, record);
-    if (!record.empty()) break;
     const int16_t error = dos::LastError();
-    if (error == kInputPastEnd || (error != 0 && dos::AtEnd(kSplitFile))) return;
+    if (error == kInputPastEnd && record.empty()) return;
+    if (ReadFailed(state, kSplitFile, error)) return;
+    if (!record.empty()) break;
   }
   ParseSplitRecord(record, state);
 }
