@@ -144,7 +144,7 @@ void WriteInlineFile(MakeState& state, std::string& command, InlineFile& file) {
     if (dos::LastError() != 0) number = 0;
   }
   while (!DescriptionEnded(state)) {
-    std::string line = dos::ReadLine(kDescFile);
+    std::string line = ReadDescriptionLine(state);
     const size_t closing = line.find("<<");
     if (closing != std::string::npos) {
       if (dos::UpperCase(dos::TrimLeft(std::string_view(line).substr(closing + 2))) != "KEEP") {

@@ -1,6 +1,7 @@
 #include "description.h"
 
 #include "common/console.h"
+#include "common/errors.h"
 #include "common/files.h"
 #include "common/text.h"
 #include "driver.h"
@@ -9,15 +10,29 @@
 
 namespace prjmaint {
 
+namespace {
+constexpr int16_t kInputPastEnd = 62;  // the end of the data, or a Ctrl-Z
+}  // namespace
+
 bool DescriptionEnded(MakeState& state) {
   if (!state.descEnded) state.descEnded = dos::AtEnd(kDescFile);
   return state.descEnded;
 }
 
+std::string ReadDescriptionLine(MakeState& state) {
+  std::string line = dos::ReadLine(kDescFile);
+  const int16_t error = dos::LastError();
+  if (error != 0 && error != kInputPastEnd) {
+    dos::WriteLine(state.descFileName + " cannot be read!");
+    StopMake(state, 1);
+  }
+  return line;
+}
+
 std::string ReadLogicalLine(MakeState& state) {
   std::string result;
   while (!DescriptionEnded(state)) {
-    std::string line = dos::TrimRight(dos::ReadLine(kDescFile));
+    std::string line = dos::TrimRight(ReadDescriptionLine(state));
     const size_t hash = line.find('#');
     state.commentSeen = hash == std::string::npos ? 0 : static_cast<int32_t>(hash + 1);
     if (hash != std::string::npos) line.resize(hash);
@@ -67,7 +82,7 @@ bool IsPassedOver(const std::string& line) {
 
 bool SkipInlineBlock(MakeState& state, std::string& lastLine) {
   while (!DescriptionEnded(state)) {
-    lastLine = dos::ReadLine(kDescFile);
+    lastLine = ReadDescriptionLine(state);
     if (lastLine.find("<<") != std::string::npos) return true;
   }
   return false;

@@ -15,6 +15,11 @@ namespace prjmaint {
 // part of the description.
 bool DescriptionEnded(MakeState& state);
 
+// The next physical line as stored. A line that cannot be read (one too
+// long to hold, a failed read) stops the run: going on without it could
+// build the wrong targets.
+std::string ReadDescriptionLine(MakeState& state);
+
 // The next logical line: trailing blanks and the comment removed, a final
 // "\" continuing it (unless the line holds "="). "" at the end of the file.
 std::string ReadLogicalLine(MakeState& state);

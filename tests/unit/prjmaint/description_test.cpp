@@ -1,10 +1,15 @@
 #include "description.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "common/files.h"
 #include "dependencies.h"
 #include "macros.h"
 
@@ -47,6 +52,29 @@ TEST(SplitTargetLine, TargetsAndDependents) {
 TEST(TwoDigits, LastTwoDigits) {
   const std::pair<int, std::string> cases[] = {{0, "00"}, {5, "05"}, {91, "91"}, {100, "00"}, {127, "27"}, {58, "58"}};
   for (const auto& [number, digits] : cases) EXPECT_EQ(TwoDigits(number), digits) << number;
+}
+
+// A line too long for the read to hold is dropped by it; the run must stop
+// rather than go on without that line (a target, a macro, a command).
+TEST(ReadDescriptionLineDeathTest, ALineTooLongToHoldStopsTheRun) {
+  char directory[] = "/tmp/prjmaint-long-XXXXXX";
+  ASSERT_NE(mkdtemp(directory), nullptr);
+  const std::string name = std::string(directory) + "/BIG.MAK";
+  std::ofstream(name, std::ios::binary)
+      << "T:\r\n  show " << std::string(64 * 1024 * 1024, 'x') << "\r\n\r\n";
+  EXPECT_EXIT(
+      {
+        dup2(2, 1);  // the message goes to standard output
+        MakeState state;
+        state.descFileName = "BIG.MAK";
+        dos::OpenFile(name, kDescFile, dos::OpenMode::Input);
+        ReadLogicalLine(state);
+        ReadLogicalLine(state);
+        std::_Exit(0);
+      },
+      testing::ExitedWithCode(1), "BIG.MAK cannot be read!");
+  std::remove(name.c_str());
+  rmdir(directory);
 }
 
 }  // namespace
