@@ -67,7 +67,11 @@ void EndProgram(int exitCode) {
       FlushAllFiles();
       break;
     }
+#ifdef QB_STOP_THROWS
+  throw ProgramStop{exitCode & 0xFF};
+#else
   host::Exit(exitCode);
+#endif
 }
 
 std::vector<std::string> EnvironmentBlock() { return host::Environment(); }

@@ -16,6 +16,13 @@ void StartProgram(int argc, char** argv);
 // Sends buffered file output, closes the files and ends with the exit code.
 [[noreturn]] void EndProgram(int exitCode = 0);
 
+// In a build for the in-process fuzz harnesses (QB_STOP_THROWS), EndProgram
+// throws this instead of ending the process, so that a harness survives the
+// program's own stops; the files are flushed as before and still open.
+struct ProgramStop {
+  int exitCode;
+};
+
 // The environment block as "NAME=value" entries in their stored order.
 std::vector<std::string> EnvironmentBlock();
 // What separates the directories of PATH on this host (":" on POSIX).
