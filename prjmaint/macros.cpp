@@ -1,5 +1,6 @@
 #include "macros.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "common/console.h"
@@ -50,9 +51,61 @@ struct ExpansionSpan {
 
 enum FollowingKind { kEndOfText, kSpecialCharacter, kOtherCharacter };
 
-int FollowingKindAt(const std::string& text, size_t position) {
+// The text under expansion: the part already scanned, which only grows at
+// its end, and the part still to scan, kept last character first. A
+// reference replaced at the scan position then costs the length of its
+// replacement, never the length of all the text behind it (which would make
+// a long line with many references quadratic). Positions count from the
+// start of the whole text.
+class ScanText {
+ public:
+  explicit ScanText(std::string_view text) : rest_(text.rbegin(), text.rend()) {}
+
+  size_t size() const { return scanned_.size() + rest_.size(); }
+  char At(size_t position) const {
+    if (position < scanned_.size()) return scanned_[position];
+    return rest_[rest_.size() - 1 - (position - scanned_.size())];
+  }
+  // The first c at or after from (not before the scan position), or npos.
+  size_t Find(char c, size_t from) const {
+    const size_t skipped = from - scanned_.size();
+    if (skipped >= rest_.size()) return std::string::npos;
+    const size_t found = rest_.rfind(c, rest_.size() - 1 - skipped);
+    return found == std::string::npos ? found : scanned_.size() + (rest_.size() - 1 - found);
+  }
+  std::string Substr(size_t from, size_t count) const {
+    std::string part;
+    for (size_t position = from; position < from + count && position < size(); ++position) part += At(position);
+    return part;
+  }
+  // Replaces count characters at position (the characters before it are
+  // scanned by now); the replacement is scanned next, or passed over.
+  void Replace(size_t position, size_t count, std::string_view replacement, bool rescan) {
+    while (scanned_.size() < position) {
+      scanned_ += rest_.back();
+      rest_.pop_back();
+    }
+    rest_.resize(rest_.size() - count);
+    if (rescan) {
+      rest_.append(replacement.rbegin(), replacement.rend());
+    } else {
+      scanned_ += replacement;
+    }
+  }
+  std::string Take() {
+    scanned_.append(rest_.rbegin(), rest_.rend());
+    rest_.clear();
+    return std::move(scanned_);
+  }
+
+ private:
+  std::string scanned_;
+  std::string rest_;  // last character first
+};
+
+int FollowingKindAt(const ScanText& text, size_t position) {
   if (position >= text.size()) return kEndOfText;
-  return kSpecialCharacters.find(text[position]) != std::string_view::npos ? kSpecialCharacter : kOtherCharacter;
+  return kSpecialCharacters.find(text.At(position)) != std::string_view::npos ? kSpecialCharacter : kOtherCharacter;
 }
 
 [[noreturn]] void StopRecursion(MakeState& state, std::string_view shown) {
@@ -102,16 +155,17 @@ std::string MacroValue(const MakeState& state, std::string_view name) {
   return value;
 }
 
-void ExpandMacros(MakeState& state, std::string& text) {
+void ExpandMacros(MakeState& state, std::string& line) {
+  ScanText text(line);
   std::vector<ExpansionSpan> spans;
   size_t p = 0;
   long replacements = 0;
   for (;;) {
-    const size_t dollar = text.find('$', p);
+    const size_t dollar = text.Find('$', p);
     if (dollar == std::string::npos) break;
     size_t q = dollar + 1;
-    while (q < text.size() && kSpecialCharacters.find(text[q]) != std::string_view::npos) ++q;
-    const std::string reference = text.substr(dollar, q - dollar);
+    while (q < text.size() && kSpecialCharacters.find(text.At(q)) != std::string_view::npos) ++q;
+    const std::string reference = text.Substr(dollar, q - dollar);
 
     std::string replacement;
     std::string source = reference;
@@ -129,9 +183,11 @@ void ExpandMacros(MakeState& state, std::string& text) {
       replacement = NextToken(state.dependentsText, position, " \t,");
       source = "$<";
     } else if (reference == "$(") {
-      int32_t position = static_cast<int32_t>(q + 1);
-      const std::string name = NextToken(text, position, ")");
-      q = static_cast<size_t>(position - 1);
+      // The name runs to the next ")" (or the end), which it uses up.
+      const size_t close = q < text.size() ? text.Find(')', q) : std::string::npos;
+      const size_t end = close == std::string::npos ? std::max(q, text.size()) : close;
+      const std::string name = text.Substr(q, end - q);
+      q = close == std::string::npos ? end : close + 1;
       const size_t index = FindMacro(state, name);
       if (index < state.macroTable.size()) {
         replacement = state.macroTable[index].value;
@@ -164,7 +220,7 @@ void ExpandMacros(MakeState& state, std::string& text) {
       StopOverlongExpansion(state, spans.empty() ? shown : spans.front().shown);
     for (ExpansionSpan& span : spans) span.end = span.end + length - (q - dollar);
     const bool rescan = replacement.find('$') != std::string::npos;
-    text.replace(dollar, q - dollar, replacement);
+    text.Replace(dollar, q - dollar, replacement, rescan);
     if (rescan) {
       if (named) spans.push_back({source, shown, dollar + length, FollowingKindAt(text, dollar + length)});
       p = dollar;
@@ -172,6 +228,7 @@ void ExpandMacros(MakeState& state, std::string& text) {
       p = dollar + length;
     }
   }
+  line = text.Take();
 }
 
 }  // namespace prjmaint

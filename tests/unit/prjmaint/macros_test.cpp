@@ -124,6 +124,21 @@ TEST(ExpandMacros, DeepButFiniteNestingIsNoRecursion) {
   EXPECT_EQ(Expanded(state, "$(X)"), "YY$*$Y");
 }
 
+TEST(ExpandMacros, ReferencesBeforeALongTail) {
+  MakeState state;
+  // 2^14 references replaced in front of a 1 MiB tail, the tail untouched.
+  for (int i = 0; i < 14; ++i)
+    Define(state, "M" + std::to_string(i) + " = $(M" + std::to_string(i + 1) + ")$(M" + std::to_string(i + 1) + ")");
+  Define(state, "M14 = x");
+  const std::string tail(1 << 20, 'z');
+  EXPECT_EQ(Expanded(state, "$(M0) " + tail + "$$"), std::string(1 << 14, 'x') + " " + tail + "$");
+  // A reference begun by a replacement and ended by the text after it.
+  Define(state, "OPEN = $(");
+  Define(state, "Y = MAIN");
+  EXPECT_EQ(Expanded(state, "$(OPEN)Y) " + tail), "MAIN " + tail);
+  EXPECT_EQ(Expanded(state, "a$(OPEN)"), "a$(");
+}
+
 // A self-referring macro stops the run with code 1.
 void ExpectRecursionStop(const std::vector<std::string>& definitions, const std::string& text,
                          const std::string& target = "T.OBJ") {
