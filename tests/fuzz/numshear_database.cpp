@@ -15,8 +15,9 @@
 namespace {
 
 constexpr std::string_view kDatabase = "FUZZ.ODB";
-// A pass costs up to 32,767 list entries; a few modules cover every path.
-constexpr int kModulesListed = 4;
+// A pass costs up to 32,767 list entries; a second module is the first
+// whose labels must be told apart from another module's.
+constexpr int kModulesListed = 2;
 
 void ListLabels(numshear::Numshear& state) {
   numshear::OpenDatabase(state);

@@ -56,6 +56,7 @@ void ReadCommands(prjmaint::MakeState& state) {
 }
 
 void ReadDescription(prjmaint::MakeState& state) {
+  dos::UseDirectoryCache(true);  // as RunMake: the dependents cost a lookup each
   dos::OpenFile(kDescription, prjmaint::kDescFile, dos::OpenMode::Input);
   if (dos::LastError() != 0) return;
   while (!prjmaint::DescriptionEnded(state)) {
