@@ -478,10 +478,9 @@ bool FileExists(std::string_view name) {
 }
 
 bool GuardedFileExists(std::string_view name) {
-  const names::Resolved resolved = names::Resolve(name);
-  if (resolved.kind == names::Resolved::Kind::NullDevice) return true;
   std::string path;
-  return names::FindFirstFile(name, path);
+  if (names::FindFirstFile(name, path)) return true;
+  return names::Resolve(name).kind == names::Resolved::Kind::NullDevice;
 }
 
 namespace {
@@ -576,6 +575,15 @@ bool SameFile(std::string_view first, std::string_view second) {
 }
 
 bool StampOf(time_t seconds, DosStamp& stamp) {
+  // Files of one build share few distinct times; the conversion to local
+  // time is the costly part of looking at many dates.
+  static time_t lastSeconds = 0;
+  static DosStamp lastStamp;
+  static bool lastValid = false;
+  if (lastValid && seconds == lastSeconds) {
+    stamp = lastStamp;
+    return true;
+  }
   std::tm local{};
   if (!host::LocalTime(seconds, local)) return false;
   const int year = local.tm_year + 1900;
@@ -588,6 +596,9 @@ bool StampOf(time_t seconds, DosStamp& stamp) {
     stamp.date = static_cast<uint16_t>(((year - 1980) << 9) | ((local.tm_mon + 1) << 5) | local.tm_mday);
     stamp.time = static_cast<uint16_t>((local.tm_hour << 11) | (local.tm_min << 5) | (local.tm_sec / 2));
   }
+  lastSeconds = seconds;
+  lastStamp = stamp;
+  lastValid = true;
   return true;
 }
 
@@ -595,7 +606,7 @@ bool FindFileStamp(std::string_view name, DosStamp& stamp) {
   std::string path;
   if (!names::FindFirstFile(name, path)) return false;
   time_t seconds = 0;
-  return host::ModificationTime(path, seconds) && StampOf(seconds, stamp);
+  return names::ModificationTime(path, seconds) && StampOf(seconds, stamp);
 }
 
 bool CreateNewFile(std::string_view name) {

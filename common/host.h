@@ -29,6 +29,16 @@ bool LinkExists(const std::string& path);      // the entry itself, links includ
 bool IsDevice(const std::string& path);
 bool SameFile(const std::string& first, const std::string& second);  // both exist
 bool ModificationTime(const std::string& path, time_t& seconds);
+// What one look at a path (links followed) tells: its kind and its
+// modification time, also to the nanosecond for telling changes apart.
+struct Facts {
+  PathKind kind = PathKind::Missing;
+  time_t modified = 0;
+  int64_t modifiedNanos = 0;
+};
+Facts FactsOf(const std::string& path);
+// The clock that file modification times are taken from, in nanoseconds.
+int64_t NowNanos();
 
 // Files. Handles are the host's descriptors; all return the raw code (0 ok).
 enum class Access { Read, ReadWrite, Create, CreateNew };

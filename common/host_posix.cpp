@@ -104,6 +104,22 @@ bool ModificationTime(const std::string& path, time_t& seconds) {
   return true;
 }
 
+Facts FactsOf(const std::string& path) {
+  Facts facts;
+  struct stat info {};
+  if (stat(path.empty() ? "." : path.c_str(), &info) != 0) return facts;
+  facts.kind = S_ISDIR(info.st_mode) ? PathKind::Directory : PathKind::File;
+  facts.modified = info.st_mtime;
+  facts.modifiedNanos = static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+  return facts;
+}
+
+int64_t NowNanos() {
+  timespec now {};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return static_cast<int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
 int Open(const std::string& path, Access access, int& handle, bool& isRegularFile) {
   int flags = O_CLOEXEC;
   switch (access) {

@@ -180,6 +180,28 @@ TEST_F(Programs, TheChildSeesWhatWasWrittenBefore) {
   EXPECT_TRUE(dos::FileExists("MADE.TXT"));
 }
 
+TEST_F(Programs, AfterAProgramKeptListingsHoldOnlyWhileTheirFolderIsUnchanged) {
+  // An old folder whose listing was read is not read again after a program
+  // ran, but the dates of its files are looked at anew.
+  std::filesystem::create_directory("OLD");
+  WriteScript("OLD/A.TXT", "");
+  WriteScript("touch.sh", "touch -d '2001-02-03 04:05:06' OLD/A.TXT; : > NEW/MADE.TXT");
+  std::filesystem::create_directory("NEW");
+  const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 400);
+  std::filesystem::last_write_time("OLD/A.TXT", old);
+  std::filesystem::last_write_time("OLD", old);
+  dos::UseDirectoryCache(true);
+  dos::DosStamp before, after;
+  ASSERT_TRUE(dos::FindFileStamp("OLD\\a.txt", before));
+  EXPECT_FALSE(dos::FileExists("NEW\\MADE.TXT"));
+  EXPECT_EQ(dos::RunProgram("touch.sh", ""), 0);
+  ASSERT_TRUE(dos::FindFileStamp("OLD\\a.txt", after));
+  EXPECT_NE(before.date, after.date);
+  EXPECT_EQ(after.date, ((2001 - 1980) << 9) | (2 << 5) | 3);
+  // The changed folder is read again.
+  EXPECT_TRUE(dos::FileExists("NEW\\MADE.TXT"));
+}
+
 TEST_F(Programs, TheChildWritesToOurStandardOutputInOrder) {
   WriteScript("hello.sh", "echo hello from the child");
   {
