@@ -261,3 +261,56 @@ TEST_F(TextFileRead, AnOverlongLineIsDroppedWith14) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a text line reader must give from offset at of text without Ctrl-Z:
+// the line, and the offset after its line end.
+std::pair<std::string, size_t> ExpectedLine(const std::string& text, size_t at) {
+  size_t end = at;
+  while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+  size_t next = end;
+  if (next < text.size()) next += text[next] == '\r' && next + 1 < text.size() && text[next + 1] == '\n' ? 2 : 1;
+  return {text.substr(at, end - at), next};
+}
+
+}  // namespace
+
+TEST_F(TextFileRead, RandomLineEndsAndSeeksAgreeWithTheRule) {
+  // CR, LF and CR LF in every mix, lines of random length around the
+  // read-ahead edges, and seeks that make the reader start anywhere.
+  unsigned seed = 20261231;
+  auto next = [&seed](unsigned range) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 8) % range;
+  };
+  for (int round = 0; round < 6; ++round) {
+    std::string text;
+    while (text.size() < 200000) {
+      const unsigned kind = next(10);
+      const size_t length = kind == 0 ? 70000 + next(1000) : kind < 3 ? 0 : next(kind * 20);
+      text.append(length, static_cast<char>('a' + round));
+      const unsigned end = next(4);
+      text += end == 0 ? "\r" : end == 1 ? "\n" : end == 2 ? "\r\n" : "\n\r";
+    }
+    WriteHostFile("RANDOM.TXT", text);
+    dos::OpenFile("random.txt", 1, dos::OpenMode::Input);
+    ASSERT_EQ(dos::LastError(), 0);
+    size_t at = 0;
+    std::string line;
+    while (at < text.size()) {
+      if (next(50) == 0) {
+        at = next(static_cast<unsigned>(text.size()));
+        dos::SeekTo(1, static_cast<int32_t>(at + 1));
+      }
+      const auto [expected, after] = ExpectedLine(text, at);
+      ASSERT_FALSE(dos::AtEnd(1)) << "round " << round << " offset " << at;
+      dos::ReadLine(1, line);
+      ASSERT_EQ(line, expected) << "round " << round << " offset " << at;
+      ASSERT_EQ(dos::FilePosition(1), static_cast<int32_t>(after + 1)) << "round " << round << " offset " << at;
+      at = after;
+    }
+    EXPECT_TRUE(dos::AtEnd(1));
+    dos::CloseFile({1});
+  }
+}
