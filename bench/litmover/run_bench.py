@@ -128,6 +128,13 @@ def main():
         print("  cp (same file)                 %8.3f s   %6.1f MiB/s" % (cp, options.mib / cp))
         print("  litmover / sed                 %8.2f" % (lit / sed))
         print("  litmover / cp                  %8.2f  (goal: at most 4)" % (lit / cp))
+        if os.path.exists("/usr/bin/time"):
+            result = subprocess.run(["/usr/bin/time", "-f", "%M", options.litmover, "BENCH8191.BAS,,,,,8191;"],
+                                    cwd=work, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                    stderr=subprocess.PIPE, text=True)
+            last = (result.stderr.strip().splitlines() or [""])[-1]
+            if last.isdigit():
+                print("  litmover peak memory           %8.1f MiB" % (int(last) / 1024))
         print("Time per occurrence (whole run divided by the occurrences):")
         for distinct in (100, 8191):
             occurrences, seconds = figures[distinct]
