@@ -86,7 +86,9 @@ void FatalStop(std::string_view message) {
 
 std::string ReportNumber(int32_t number) {
   const std::string digits = dos::DecimalText(number);
-  if (digits.size() >= kReportWidth) return digits.substr(0, kReportWidth);
+  // A count too wide for the column is shown whole: cut to six characters
+  // it would read as another figure.
+  if (digits.size() >= kReportWidth) return digits;
   return dos::Blanks(static_cast<int32_t>(kReportWidth - digits.size())) + digits;
 }
 

@@ -49,7 +49,7 @@ struct State {
 // terminated." on the screen, exit code 1.
 [[noreturn]] void FatalStop(std::string_view message);
 
-// A number in the report's 6-character column.
+// A number in the report's 6-character column (wider numbers whole).
 std::string ReportNumber(int32_t number);
 
 // One pass: table, scan, object module, include file, report.

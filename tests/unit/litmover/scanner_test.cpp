@@ -133,14 +133,15 @@ TEST(Header, DeclarationLine) {
             "Declare Function PROGCS$ (BYVAL LiteralString%)   'Converted 07-04-1991");
 }
 
+// Wider numbers are shown whole rather than cut to another figure.
 TEST(Report, ReportNumberIsSixColumns) {
   struct Case {
     int32_t number;
     const char* text;
   };
   const Case cases[] = {{0, "     0"},      {2, "     2"},      {548, "   548"},
-                        {-5, "    -5"},     {99999, " 99999"},  {100000, " 10000"},
-                        {-99999, "-99999"}, {-131068, "-13106"}};
+                        {-5, "    -5"},     {99999, " 99999"},  {100000, " 100000"},
+                        {-99999, "-99999"}, {-131068, "-131068"}};
   for (const Case& c : cases) EXPECT_EQ(ReportNumber(c.number), c.text) << c.number;
 }
 
