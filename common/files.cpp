@@ -215,6 +215,32 @@ FileTable& TheFileTable() { return g_table; }
 
 bool FlushWrites(FileSlot& slot) { return Flush(slot); }
 
+FileSlot* SlotToOpen(int number) {
+  if (number < 1 || number > kFileSlots) {
+    RecordError(kRawBadFileNumber);
+    return nullptr;
+  }
+  FileSlot& slot = g_table.slots[number - 1];
+  if (slot.open) {
+    RecordError(kRawNumberInUse);
+    return nullptr;
+  }
+  return &slot;
+}
+
+bool ResolveToOpen(std::string_view name, names::Resolved& resolved) {
+  if (names::HasWildcards(name)) {
+    RecordError(kRawBadName);
+    return false;
+  }
+  resolved = names::Resolve(name);
+  if (resolved.kind == names::Resolved::Kind::Failed) {
+    RecordError(resolved.raw);
+    return false;
+  }
+  return true;
+}
+
 void NoteOutputOpened() {
   MarkChanged();
   FlushAtExit();
@@ -234,28 +260,15 @@ void FlushAllFiles() {
 
 void OpenFile(std::string_view name, int number, OpenMode mode) {
   ClearError();
-  if (number < 1 || number > kFileSlots) {
-    RecordError(kRawBadFileNumber);
-    return;
-  }
-  FileSlot& slot = g_table.slots[number - 1];
-  if (slot.open) {
-    RecordError(kRawNumberInUse);
-    return;
-  }
+  FileSlot* free = SlotToOpen(number);
+  if (free == nullptr) return;
+  FileSlot& slot = *free;
   if (mode != OpenMode::Input && mode != OpenMode::Output && mode != OpenMode::Binary) {
     RecordError(kRawBadMode);
     return;
   }
-  if (names::HasWildcards(name)) {
-    RecordError(kRawBadName);
-    return;
-  }
-  const names::Resolved resolved = names::Resolve(name);
-  if (resolved.kind == names::Resolved::Kind::Failed) {
-    RecordError(resolved.raw);
-    return;
-  }
+  names::Resolved resolved;
+  if (!ResolveToOpen(name, resolved)) return;
   FileSlot opened;
   opened.open = true;
   opened.writable = mode != OpenMode::Input;
@@ -618,15 +631,8 @@ bool FindFileStamp(std::string_view name, DosStamp& stamp) {
 
 bool CreateNewFile(std::string_view name) {
   ClearError();
-  if (names::HasWildcards(name)) {
-    RecordError(kRawBadName);
-    return false;
-  }
-  const names::Resolved resolved = names::Resolve(name);
-  if (resolved.kind == names::Resolved::Kind::Failed) {
-    RecordError(resolved.raw);
-    return false;
-  }
+  names::Resolved resolved;
+  if (!ResolveToOpen(name, resolved)) return false;
   if (resolved.kind == names::Resolved::Kind::NullDevice) {
     RecordError(kRawAccessDenied);
     return false;
