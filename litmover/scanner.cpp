@@ -251,10 +251,10 @@ void ScanSource(State& state) {
                     "'   'Move this line and Un-Rem for testing in QB");
   WriteTargetLine("");
 
-  std::string converted;
+  std::string line, converted;  // their storage serves every line
   bool textEnded = false;
   do {
-    const std::string line = dos::ReadLine(kSourceFile);
+    dos::ReadLine(kSourceFile, line);
     if (IsReadFailure(dos::LastError())) StopOnSourceError(arguments.source);
     // A read that met the end of the text ends the source even when bytes
     // follow its Ctrl-Z: AtEnd would look past them.

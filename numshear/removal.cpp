@@ -168,10 +168,11 @@ void ProcessModule(Numshear& state, int module) {
 
   dos::OpenFile(name, kModuleFile, dos::OpenMode::Input);
   if (dos::FileLength(kModuleFile) > state.capacity) StopProgram("Not enough memory!");
+  std::string line;  // its storage serves every line
   while (!dos::AtEnd(kModuleFile)) {
     if (dos::LastError() != 0) StopOnReadError(name);
     if (!pending) pending = NextLabel(state, module, label);
-    std::string line = dos::ReadLine(kModuleFile);
+    dos::ReadLine(kModuleFile, line);
     while (dos::LastError() == kBufferTooSmall) line += dos::ReadLine(kModuleFile);
     // Such a line fits in no block either; going on would rewrite the
     // module without it.
