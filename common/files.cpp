@@ -125,6 +125,14 @@ size_t NextCtrlZ(FileSlot& slot, size_t index) {
   return slot.ctrlZAt;
 }
 
+// The first CR or LF of count bytes, nullptr when there is none: either
+// ends a text line (a CR LF pair is one line end).
+const char* LineEnd(const char* bytes, size_t count) {
+  for (size_t i = 0; i < count; ++i)
+    if (bytes[i] == kCR || bytes[i] == kLF) return bytes + i;
+  return nullptr;
+}
+
 int64_t Length(FileSlot& slot) {
   if (slot.isNull) return 0;
   int64_t size = 0;
@@ -301,13 +309,13 @@ void ReadLine(int number, std::string& line) {
       slot->position = at;
       return;
     }
-    // Scan what is read ahead for the CR that ends the line and for a
+    // Scan what is read ahead for the CR or LF that ends the line and for a
     // Ctrl-Z that ends the data before it.
     const size_t offset = static_cast<size_t>(at - slot->cacheStart);
     const char* begin = slot->cache.data() + offset;
     const size_t available = slot->cache.size() - offset;
-    const char* cr = static_cast<const char*>(std::memchr(begin, kCR, available));
-    size_t take = cr != nullptr ? static_cast<size_t>(cr - begin) : available;
+    const char* end = LineEnd(begin, available);
+    size_t take = end != nullptr ? static_cast<size_t>(end - begin) : available;
     const bool ctrlZ = NextCtrlZ(*slot, offset) - offset < take;
     if (ctrlZ) take = NextCtrlZ(*slot, offset) - offset;
     Keep(line, begin, take, tooLong);
@@ -321,9 +329,9 @@ void ReadLine(int number, std::string& line) {
       }
       return;
     }
-    if (cr != nullptr) {
+    if (end != nullptr) {
       ++at;
-      if (ByteAt(*slot, at) == kLF) ++at;
+      if (*end == kCR && ByteAt(*slot, at) == kLF) ++at;
       slot->position = at;
       return;
     }

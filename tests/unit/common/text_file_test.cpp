@@ -79,7 +79,11 @@ TEST_F(TextFileRead, LinesAndTheEndOfTheData) {
   const std::string junk(300, 'x');
   const ReadCase cases[] = {
       {"A CR CR LF B", "A\r\r\nB", {L("A", 0, 3), L("", 0, 5), L("B", 62, 6), E(true, 6), L("", 62, 6)}},
-      {"LF-only lines are one line", "A\nB\n", {L("A\nB\n", 62, 5), E(true, 5)}},
+      {"LF-only lines", "A\nB\n", {L("A", 0, 3), L("B", 0, 5), E(true, 5)}},
+      {"empty LF lines", "\n\nC", {L("", 0, 2), L("", 0, 3), L("C", 62, 4)}},
+      {"CR alone, then LF alone", "A\rB\nC", {L("A", 0, 3), L("B", 0, 5), L("C", 62, 6)}},
+      {"CR LF is one line end, LF CR two", "A\r\nB\n\rC", {L("A", 0, 4), L("B", 0, 6), L("", 0, 7), L("C", 62, 8)}},
+      {"LF before a Ctrl-Z", "A\n\x1a" "B\n", {L("A", 0, 3), E(true, 4)}},
       {"Ctrl-Z in the middle",
        "ONE\r\nTWO\x1aTHREE\r\n",
        {L("ONE", 0, 6), E(false, 6), L("TWO", 62, 9), E(true, 10)}},
@@ -96,7 +100,7 @@ TEST_F(TextFileRead, LinesAndTheEndOfTheData) {
       {"empty lines", "\r\n\r\n", {L("", 0, 3), L("", 0, 5), L("", 62, 5)}},
       {"blanks and tabs are kept", " \tA \r\n", {L(" \tA ", 0, 7)}},
       {"NUL bytes are text", "A\0B\r\n"s, {L("A\0B"s, 0, 6)}},
-      {"LF CR", "A\n\rB", {L("A\n", 0, 4), L("B", 62, 5)}},
+      {"LF CR", "A\n\rB", {L("A", 0, 3), L("", 0, 4), L("B", 62, 5)}},
   };
   for (const ReadCase& c : cases) Run(c);
 }
@@ -148,6 +152,8 @@ TEST_F(TextFileRead, AcrossTheReadAhead) {
   const ReadCase cases[] = {
       {"CR before the edge, LF after it", a + "\r\nB\r\n", {L(a, 0, kEdge + 2), L("B", 0, kEdge + 5)}},
       {"CR before the edge, other byte after it", a + "\rB", {L(a, 0, kEdge + 1), L("B", 62, kEdge + 2)}},
+      {"LF alone before the edge", a + "\nB\n", {L(a, 0, kEdge + 1), L("B", 0, kEdge + 3)}},
+      {"LF alone after the edge", a + "b\nC", {L(a + "b", 0, kEdge + 2), L("C", 62, kEdge + 3)}},
       {"a line longer than the read-ahead", x + "\r\nY", {L(x, 0, 70003), L("Y", 62, 70004)}},
       {"Ctrl-Z right at the edge", std::string(kEdge, 'z') + "\x1a" "after",
        {L(std::string(kEdge, 'z'), 62, kEdge + 1), E(true, kEdge + 2)}},
