@@ -61,6 +61,8 @@ inline constexpr std::string_view kPathListSeparator = ":";
 // stands in for a closed one).
 void OpenStandardStreams();
 void SetArguments(int argc, char** argv);
+// The folder of the running program's file, "" when it is not known.
+std::string ProgramDirectory();
 const std::vector<std::string>& Arguments();
 std::vector<std::string> Environment();
 bool GetEnvironment(std::string_view name, std::string& value);

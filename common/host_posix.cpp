@@ -302,6 +302,15 @@ void SetArguments(int argc, char** argv) { g_arguments.assign(argv + std::min(ar
 
 const std::vector<std::string>& Arguments() { return g_arguments; }
 
+std::string ProgramDirectory() {
+  char path[4096];
+  const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+  if (n <= 0) return {};
+  const std::string file(path, static_cast<size_t>(n));
+  const size_t slash = file.rfind('/');
+  return slash == std::string::npos ? std::string() : file.substr(0, slash == 0 ? 1 : slash);
+}
+
 std::vector<std::string> Environment() {
   std::vector<std::string> block;
   for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) block.emplace_back(*entry);

@@ -18,8 +18,8 @@ A case is a directory:
   mtimes     "PATH YYYY-MM-DD HH:MM:SS" lines: modification times to set
              (TZ is UTC unless env sets it)
   stdout, stderr, exit
-             what is expected (absent: empty, empty, 0). @DIR@ is replaced
-             in stdout and stderr before comparing.
+             what is expected (absent: empty, empty, 0). @DIR@ and @BIN@
+             are replaced in stdout and stderr before comparing.
   out/       files expected afterwards. Every file in the directory after
              the run must be in out/ (equal bytes), or come unchanged from
              in/; every file of out/ must be there.
@@ -167,6 +167,8 @@ def main():
         if update:
             for name, data in (("stdout", run.stdout), ("stderr", run.stderr)):
                 data = data.replace(work.encode(), b"@DIR@")
+                if options.bin_dir:
+                    data = data.replace(options.bin_dir.encode(), b"@BIN@")
                 path = os.path.join(case, name)
                 if data:
                     with open(path, "wb") as f:
