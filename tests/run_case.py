@@ -4,7 +4,8 @@
 A case is a directory:
   args       the program's arguments, one per line (absent: none). The
              command tail is these joined by single blanks. A line may hold
-             blanks of its own; only the line end is removed.
+             blanks of its own; only the line end is removed. @DIR@ is
+             replaced as in env.
   stdin      bytes fed to standard input (absent: empty input)
   env        NAME=VALUE lines added to a small fixed environment; "-NAME"
              removes a variable. In values, @DIR@ is the case's temporary
@@ -150,7 +151,7 @@ def main():
         if cwd_lines:
             run_in = os.path.join(work, cwd_lines[0])
             os.makedirs(run_in, exist_ok=True)
-        args = [options.program] + lines_of(os.path.join(case, "args"))
+        args = [options.program] + [subst(a) for a in lines_of(os.path.join(case, "args"))]
         try:
             run = subprocess.run(args, cwd=run_in, env=env, input=read(os.path.join(case, "stdin")),
                                  capture_output=True, timeout=TIME_LIMIT, start_new_session=True)
