@@ -20,7 +20,9 @@ A case is a directory:
              (TZ is UTC unless env sets it)
   stdout, stderr, exit
              what is expected (absent: empty, empty, 0). @DIR@ and @BIN@
-             are replaced in stdout and stderr before comparing.
+             are replaced in stdout and stderr before comparing, and
+             @UDIR@ by the temporary directory in upper case (as a program
+             that upper-cases its names shows it).
   out/       files expected afterwards. Every file in the directory after
              the run must be in out/ (equal bytes), or come unchanged from
              in/; every file of out/ must be there.
@@ -107,7 +109,8 @@ def main():
     work = tempfile.mkdtemp(prefix="golden-")
     try:
         def subst(text):
-            return (text.replace("@DIR@", work).replace("@HELPERS@", options.helpers)
+            return (text.replace("@UDIR@", work.upper()).replace("@DIR@", work)
+                    .replace("@HELPERS@", options.helpers)
                     .replace("@BIN@", options.bin_dir).replace("@SRC@", options.source_dir))
 
         env = {"PATH": "/usr/bin:/bin", "TZ": "UTC", "LC_ALL": "C", "HOME": work}
@@ -167,7 +170,7 @@ def main():
 
         if update:
             for name, data in (("stdout", run.stdout), ("stderr", run.stderr)):
-                data = data.replace(work.encode(), b"@DIR@")
+                data = data.replace(work.encode(), b"@DIR@").replace(work.upper().encode(), b"@UDIR@")
                 if options.bin_dir:
                     data = data.replace(options.bin_dir.encode(), b"@BIN@")
                 path = os.path.join(case, name)
