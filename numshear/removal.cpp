@@ -207,6 +207,7 @@ void ProcessModule(Numshear& state, int module) {
   const std::string name = dos::ExistingName(state.moduleNames[static_cast<size_t>(module - 1)]);
 
   dos::OpenFile(name, kModuleFile, dos::OpenMode::Input);
+  const int16_t openError = dos::LastError();
   if (dos::FileLength(kModuleFile) > state.capacity) StopProgram("Not enough memory!");
   while (!dos::AtEnd(kModuleFile)) {
     if (!pending) pending = NextLabel(state, module, label);
@@ -226,6 +227,12 @@ void ProcessModule(Numshear& state, int module) {
 
   if (!changed) {
     ReportNotModified(name);
+    if (openError != 0) {
+      // A module that could not be read was not handled: say why, apart
+      // from the report, and let the exit code tell.
+      dos::WriteErrorLine("numshear: cannot read " + Quoted(name) + ": " + dos::ErrorMessage(openError));
+      state.exitCode = 1;
+    }
     return;
   }
   ReplaceModule(state, name);
