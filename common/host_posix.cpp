@@ -370,7 +370,9 @@ uint16_t Spawn(const std::string& path, const std::vector<std::string>& argument
   if (WIFEXITED(status)) return static_cast<uint16_t>(WEXITSTATUS(status) & 0xFF);
   if (WIFSIGNALED(status)) {
     const int signal = WTERMSIG(status);
-    return static_cast<uint16_t>((signal == SIGINT || signal == SIGQUIT) ? 0x100 : 0x200);
+    // The signal's number stands in the low byte, so the cause can be told.
+    const uint16_t kind = (signal == SIGINT || signal == SIGQUIT) ? 0x100 : 0x200;
+    return static_cast<uint16_t>(kind | (signal & 0xFF));
   }
   return 0x200;
 }
