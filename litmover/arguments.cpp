@@ -125,7 +125,11 @@ void CheckNames(const Fields& fields, Arguments& arguments) {
   arguments.source = fields.text[1];
   if (arguments.source.empty()) FatalStop("No Source File Name!");
   arguments.source = AddDefaultExtension(arguments.source, ".BAS");
-  if (!dos::GuardedFileExists(arguments.source)) FatalStop("Source File Not Found");
+  if (!dos::GuardedFileExists(arguments.source)) {
+    // The design's message does not say which name was looked for.
+    dos::WriteErrorLine("litmover: cannot find " + arguments.source);
+    FatalStop("Source File Not Found");
+  }
   arguments.sourceBaseName = fields.sourceBaseName;
   // The generated segment name BASE_TEXT must fit one OMF name.
   if (arguments.sourceBaseName.size() > kMaxBaseName)
