@@ -44,6 +44,10 @@ int RenameNoReplace(const std::string& from, const std::string& to);
 // Standard streams and the terminal.
 void WriteStandard(int stream, std::string_view bytes);  // 1 out, 2 error
 bool IsTerminal(int stream);                             // 0, 1, 2
+// Writes to the controlling terminal (/dev/tty); nothing when there is none.
+void WriteTerminal(std::string_view bytes);
+// Ends the program as the terminal's interrupt key (Ctrl-C) does.
+[[noreturn]] void RaiseInterrupt();
 // One byte from standard input without buffering ahead; -1 at the end.
 int ReadStandardInputByte();
 // Terminal keyboard: the bytes waiting, without echo, after waiting at most

@@ -203,6 +203,29 @@ void WriteStandard(int stream, std::string_view bytes) {
 
 bool IsTerminal(int stream) { return isatty(stream) == 1; }
 
+void WriteTerminal(std::string_view bytes) {
+  const int fd = open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return;
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  close(fd);
+}
+
+void RaiseInterrupt() {
+  signal(SIGINT, SIG_DFL);
+  sigset_t interrupt;
+  sigemptyset(&interrupt);
+  sigaddset(&interrupt, SIGINT);
+  sigprocmask(SIG_UNBLOCK, &interrupt, nullptr);
+  raise(SIGINT);
+  _exit(128 + SIGINT);  // only if the signal could not end the program
+}
+
 int ReadStandardInputByte() {
   unsigned char byte = 0;
   for (;;) {
