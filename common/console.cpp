@@ -77,6 +77,7 @@ std::string CommandTail() {
 }
 
 void WriteText(std::string_view text) {
+  host::ReleaseKeyboard();  // a question's keys are over once output follows
   host::WriteStandard(1, text);
   g_console.column += static_cast<int32_t>(text.size());
   if (OutputIsTerminal()) return;
@@ -85,6 +86,7 @@ void WriteText(std::string_view text) {
 }
 
 void WriteLine(std::string_view text) {
+  host::ReleaseKeyboard();
   std::string line(text);
   line += '\n';
   host::WriteStandard(1, line);
@@ -105,6 +107,7 @@ void WriteNumber(int16_t number) { WriteLine(DecimalText(number) + " "); }
 int32_t ConsoleColumn() { return g_console.column; }
 
 std::string ReadConsoleLine(int limit) {
+  host::ReleaseKeyboard();
   ShowQuestionOnTerminal();
   std::string line;
   for (;;) {

@@ -51,8 +51,11 @@ void WriteTerminal(std::string_view bytes);
 // One byte from standard input without buffering ahead; -1 at the end.
 int ReadStandardInputByte();
 // Terminal keyboard: the bytes waiting, without echo, after waiting at most
-// the given time for the first one.
+// the given time for the first one. The terminal stays in raw mode until
+// ReleaseKeyboard (or the end of the program), so that keys typed between
+// two reads are not echoed.
 std::string ReadTerminalKeys(int waitMilliseconds);
+void ReleaseKeyboard();
 // The size of the terminal on standard error; false (and nothing changed)
 // when it is not known.
 bool TerminalSize(int& rows, int& columns);

@@ -217,6 +217,7 @@ void WriteTerminal(std::string_view bytes) {
 }
 
 void RaiseInterrupt() {
+  ReleaseKeyboard();
   signal(SIGINT, SIG_DFL);
   sigset_t interrupt;
   sigemptyset(&interrupt);
@@ -237,17 +238,23 @@ int ReadStandardInputByte() {
 }
 
 namespace {
-// Raw, non-blocking terminal input for the duration of one call.
+// Raw, non-blocking input: no line editing, no echo, no signal keys.
+termios RawModeOf(const termios& normal) {
+  termios raw = normal;
+  raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO | ISIG));
+  raw.c_iflag &= static_cast<tcflag_t>(~(ICRNL | IXON));
+  raw.c_cc[VMIN] = 0;
+  raw.c_cc[VTIME] = 0;
+  return raw;
+}
+
+// Raw terminal input for the duration of one call.
 class RawTerminal {
  public:
   explicit RawTerminal(int fd) : fd_(fd) {
     ok_ = tcgetattr(fd_, &saved_) == 0;
     if (!ok_) return;
-    termios raw = saved_;
-    raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO | ISIG));
-    raw.c_iflag &= static_cast<tcflag_t>(~(ICRNL | IXON));
-    raw.c_cc[VMIN] = 0;
-    raw.c_cc[VTIME] = 0;
+    const termios raw = RawModeOf(saved_);
     tcsetattr(fd_, TCSANOW, &raw);
   }
   ~RawTerminal() {
@@ -276,11 +283,57 @@ std::string ReadWaiting(int fd, int waitMilliseconds) {
 }
 }  // namespace
 
+namespace {
+// The keyboard held in raw mode from the first key poll of a question to
+// its answer: keys typed between two polls are neither echoed nor taken as
+// signals. The normal modes come back however the program ends.
+struct HeldKeyboard {
+  bool raw = false;
+  termios saved{};
+};
+HeldKeyboard g_keyboard;
+
+void RestoreKeyboard() {
+  if (!g_keyboard.raw) return;
+  g_keyboard.raw = false;
+  tcsetattr(0, TCSANOW, &g_keyboard.saved);
+}
+
+void RestoreKeyboardAndDie(int signal) {
+  RestoreKeyboard();
+  std::signal(signal, SIG_DFL);
+  raise(signal);
+}
+
+bool HoldKeyboard() {
+  if (g_keyboard.raw) return true;
+  termios saved{};
+  if (tcgetattr(0, &saved) != 0) return false;
+  static const bool registered = std::atexit(RestoreKeyboard) == 0;
+  (void)registered;
+  for (int signal : {SIGTERM, SIGHUP}) {
+    struct sigaction current {};
+    sigaction(signal, nullptr, &current);
+    if (current.sa_handler != SIG_DFL) continue;
+    struct sigaction restore {};
+    restore.sa_handler = RestoreKeyboardAndDie;
+    sigemptyset(&restore.sa_mask);
+    sigaction(signal, &restore, nullptr);
+  }
+  g_keyboard.saved = saved;
+  const termios raw = RawModeOf(saved);
+  if (tcsetattr(0, TCSANOW, &raw) != 0) return false;
+  g_keyboard.raw = true;
+  return true;
+}
+}  // namespace
+
 std::string ReadTerminalKeys(int waitMilliseconds) {
-  RawTerminal raw(0);
-  if (!raw.ok()) return {};
+  if (!HoldKeyboard()) return {};
   return ReadWaiting(0, waitMilliseconds);
 }
+
+void ReleaseKeyboard() { RestoreKeyboard(); }
 
 bool TerminalSize(int& rows, int& columns) {
   winsize size{};

@@ -166,33 +166,53 @@ def numshear_name_question_on_the_terminal(bin_dir, root, make_odb):
 
 def numshear_ctrl_c_at_the_question(bin_dir, root, make_odb):
     """Esc is passed over; Ctrl-C ends the program as an interrupt, before
-    any rename, with the terminal back in its normal modes."""
-    for redirected in (True, False):
-        work = database_dir(os.path.join(root, str(redirected)), make_odb)
+    any rename, with the terminal back in its normal modes; so does a
+    termination signal from outside."""
+    endings = [("ctrl-c", True, signal.SIGINT), ("ctrl-c", False, signal.SIGINT),
+               ("sigterm", True, signal.SIGTERM)]
+    for ending, redirected, expected in endings:
+        work = database_dir(os.path.join(root, f"{ending}{redirected}"), make_odb)
         before = files(work)
         t = Terminal([os.path.join(bin_dir, "numshear", "numshear"), "PROG"], work, redirected, False)
         t.expect(ONE_QUESTION)
         t.send(b"\033")
         check(t.process.poll() is None, "Esc ended the program")
-        t.send(b"\x03")
+        if ending == "ctrl-c":
+            t.send(b"\x03")
+        else:
+            t.process.send_signal(signal.SIGTERM)
         code, modes = t.finish()
-        check(code == -signal.SIGINT, f"exit code {code}, not an interrupt")
-        check(files(work) == before, "files changed")
+        where = f"{ending}, standard output {'redirected' if redirected else 'the terminal'}"
+        check(code == -expected, f"{where}: exit code {code}")
+        check(files(work) == before, f"{where}: files changed")
         for flag in ("ICANON", "ECHO", "ISIG"):
-            check(modes & getattr(termios, flag), f"terminal left without {flag}")
-        check(t.seen.count(ONE_QUESTION) == 1, f"terminal showed {t.seen!r}")
+            check(modes & getattr(termios, flag), f"{where}: terminal left without {flag}")
+        check(t.seen.count(ONE_QUESTION) == 1, f"{where}: terminal showed {t.seen!r}")
 
 
-def rejoin_question_on_the_terminal(bin_dir, root, make_odb):
-    work = os.path.join(root, "work")
+def enter_at_the_question(program, work, question, stdout_file, stderr_file):
+    """Runs the program, waits for its question and answers it with Enter;
+    the terminal, after the program's end, and the exit code."""
     os.makedirs(work)
-    t = Terminal([os.path.join(bin_dir, "rejoin", "rejoin")], work, True, False)
-    t.expect(b"Source file name: ")
+    t = Terminal([program], work, stdout_file, stderr_file)
+    t.expect(question)
     t.send(b"\r")
     code, _ = t.finish()
-    check(code == 0, f"exit code {code}")
-    check(t.seen == b"Source file name: \r\n", f"terminal showed {t.seen!r}")
-    check(t.stdout().endswith(b"Source file name: \n"), f"log {t.stdout()!r}")
+    check(t.seen.count(question) == 1, f"terminal showed {t.seen!r}")
+    return t, code
+
+
+def rejoin_question_once(bin_dir, root, make_odb):
+    """The name question on the terminal, with standard output redirected
+    (and then in the log too) or on the terminal itself: shown once."""
+    question = b"Source file name: "
+    for redirected in (True, False):
+        t, code = enter_at_the_question(os.path.join(bin_dir, "rejoin", "rejoin"),
+                                        os.path.join(root, f"work{redirected}"), question, redirected, False)
+        check(code == 0, f"exit code {code}")
+        if redirected:
+            check(t.seen == question + b"\r\n", f"terminal showed {t.seen!r}")
+            check(t.stdout().endswith(question + b"\n"), f"log {t.stdout()!r}")
 
 
 def litmover_question_once(bin_dir, root, make_odb):
@@ -200,30 +220,14 @@ def litmover_question_once(bin_dir, root, make_odb):
     on the terminal the question is not shown a second time; without it,
     it is shown once."""
     for stderr_file in (False, True):
-        work = os.path.join(root, f"work{stderr_file}")
-        os.makedirs(work)
-        t = Terminal([os.path.join(bin_dir, "litmover", "litmover")], work, True, stderr_file)
-        t.expect(b"Source File Name [.BAS]: ")
-        t.send(b"\r")
-        code, _ = t.finish()
+        _, code = enter_at_the_question(os.path.join(bin_dir, "litmover", "litmover"),
+                                        os.path.join(root, f"work{stderr_file}"),
+                                        b"Source File Name [.BAS]: ", True, stderr_file)
         check(code == 1, f"exit code {code}")
-        check(t.seen.count(b"Source File Name [.BAS]: ") == 1, f"terminal showed {t.seen!r}")
-
-
-def prompt_not_doubled_on_one_terminal(bin_dir, root, make_odb):
-    work = os.path.join(root, "work")
-    os.makedirs(work)
-    t = Terminal([os.path.join(bin_dir, "rejoin", "rejoin")], work, False, False)
-    t.expect(b"Source file name: ")
-    t.send(b"\r")
-    code, _ = t.finish()
-    check(code == 0, f"exit code {code}")
-    check(t.seen.count(b"Source file name: ") == 1, f"terminal showed {t.seen!r}")
 
 
 TESTS = [numshear_answers_on_the_terminal, numshear_name_question_on_the_terminal,
-         numshear_ctrl_c_at_the_question, rejoin_question_on_the_terminal, litmover_question_once,
-         prompt_not_doubled_on_one_terminal]
+         numshear_ctrl_c_at_the_question, rejoin_question_once, litmover_question_once]
 
 
 def main():
