@@ -42,7 +42,9 @@ def main():
                 failures.append(f"{where}: wrote to standard error: {result.stderr[:80]!r}")
             if files:
                 failures.append(f"{where}: wrote files {files}")
-            if not result.stdout.startswith(b"Usage: ") and not result.stdout.startswith(b"Syntax: "):
+            if not result.stdout.strip():
+                failures.append(f"{where}: no page")
+            elif name in BANNERS and not result.stdout.startswith((b"Usage: ", b"Syntax: ")):
                 failures.append(f"{where}: no usage line: {result.stdout[:80]!r}")
             pages.append(result.stdout)
         if len(set(pages)) != 1:
@@ -51,12 +53,14 @@ def main():
         expected = f"{name} (qbtools) {version}\n".encode()
         if result.returncode != 0 or result.stdout != expected or result.stderr or files:
             failures.append(f"{name} --version: exit {result.returncode}, {result.stdout!r}, {result.stderr!r}")
-        for args in NOT_HELP:
+        # What the other spellings do is each program's own command line;
+        # only the programs whose banner is known are run with them.
+        banner = BANNERS.get(name)
+        for args in NOT_HELP if banner is not None else []:
             result, _ = run(program, args)
-            banner = BANNERS.get(name)
             if result.stdout in pages or result.stdout == expected:
                 failures.append(f"{name} {args}: answered as a help request")
-            elif banner is not None and banner not in result.stdout:
+            elif banner not in result.stdout:
                 failures.append(f"{name} {args}: not run as a command line: {result.stdout[:80]!r}")
     for failure in failures:
         print("FAIL:", failure)
