@@ -156,7 +156,7 @@ std::string PollKey() {
   std::string key = keys.substr(0, 1);
   keys.erase(0, 1);
   // Raw input takes the interrupt key from the terminal; it must still end
-  // the program as it does everywhere else (the terminal is restored by now).
+  // the program as it does everywhere else (with the terminal's modes back).
   if (key == "\x03") host::RaiseInterrupt();
   return key;
 }

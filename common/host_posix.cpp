@@ -281,9 +281,7 @@ std::string ReadWaiting(int fd, int waitMilliseconds) {
   }
   return bytes;
 }
-}  // namespace
 
-namespace {
 // The keyboard held in raw mode from the first key poll of a question to
 // its answer: keys typed between two polls are neither echoed nor taken as
 // signals. The normal modes come back however the program ends.
