@@ -15,7 +15,6 @@ struct Console {
   // A question on redirected standard output is also shown on the terminal
   // the answer comes from: the text since the last line end is kept for
   // that, and once shown, the rest of its line (the answer) follows it there.
-  int outputIsTerminal = -1;  // not yet known
   std::string openLine;
   bool lineOnScreen = false;    // the screen (a terminal) already shows it
   bool lineOnTerminal = false;  // shown there by us: mirror the rest
@@ -23,10 +22,7 @@ struct Console {
 constexpr int kPollWaitMilliseconds = 20;
 Console g_console;
 
-bool OutputIsTerminal() {
-  if (g_console.outputIsTerminal < 0) g_console.outputIsTerminal = host::IsTerminal(1) ? 1 : 0;
-  return g_console.outputIsTerminal == 1;
-}
+bool OutputIsTerminal() { return host::IsTerminal(1); }
 
 void LineEnded() {
   g_console.column = 0;
