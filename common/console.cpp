@@ -134,6 +134,9 @@ std::string PollKey() {
     }
     return std::string(1, static_cast<char>(byte));
   }
+  // Raw mode before the question is shown, so that no key typed in answer
+  // is echoed.
+  host::HoldKeyboard();
   ShowQuestionOnTerminal();
   // A short wait keeps a program that polls in a loop from spinning the CPU;
   // keys typed together are kept for the next calls.

@@ -55,6 +55,7 @@ int ReadStandardInputByte();
 // ReleaseKeyboard (or the end of the program), so that keys typed between
 // two reads are not echoed.
 std::string ReadTerminalKeys(int waitMilliseconds);
+bool HoldKeyboard();  // raw mode from now on; false when not a terminal
 void ReleaseKeyboard();
 // The size of the terminal on standard error; false (and nothing changed)
 // when it is not known.

@@ -303,6 +303,8 @@ void RestoreKeyboardAndDie(int signal) {
   raise(signal);
 }
 
+}  // namespace
+
 bool HoldKeyboard() {
   if (g_keyboard.raw) return true;
   termios saved{};
@@ -324,7 +326,6 @@ bool HoldKeyboard() {
   g_keyboard.raw = true;
   return true;
 }
-}  // namespace
 
 std::string ReadTerminalKeys(int waitMilliseconds) {
   if (!HoldKeyboard()) return {};
