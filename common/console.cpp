@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/file_table.h"
 #include "common/host.h"
 #include "common/text.h"
 
@@ -156,7 +157,12 @@ std::string PollKey() {
   keys.erase(0, 1);
   // Raw input takes the interrupt key from the terminal; it must still end
   // the program as it does everywhere else (with the terminal's modes back).
-  if (key == "\x03") host::RaiseInterrupt();
+  // A question is asked before anything is committed: what was begun goes,
+  // so no leftover stands in the way of the next run.
+  if (key == "\x03") {
+    DiscardAllReplacements();
+    host::RaiseInterrupt();
+  }
   return key;
 }
 
