@@ -167,6 +167,7 @@ void ProcessModule(Numshear& state, int module) {
   }
 
   dos::OpenFile(name, kModuleFile, dos::OpenMode::Input);
+  const int16_t openError = dos::LastError();
   if (dos::FileLength(kModuleFile) > state.capacity) StopProgram("Not enough memory!");
   std::string line;  // its storage serves every line
   while (!dos::AtEnd(kModuleFile)) {
@@ -189,6 +190,12 @@ void ProcessModule(Numshear& state, int module) {
 
   if (!changed) {
     ReportNotModified(name);
+    if (openError != 0) {
+      // A module that could not be read was not handled: say why, apart
+      // from the report, and let the exit code tell.
+      dos::WriteErrorLine("numshear: cannot read " + Quoted(name) + ": " + dos::ErrorMessage(openError));
+      state.exitCode = 1;
+    }
     return;
   }
   ReplaceModule(state, name);

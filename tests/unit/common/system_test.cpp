@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <csignal>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -158,8 +159,8 @@ TEST_F(Programs, ResultWords) {
     uint16_t result;
   };
   const Case cases[] = {
-      {"EXIT7.SH", 7},        {"exit300.sh", 300 & 0xFF}, {"TERM.SH", 0x200}, {"int.sh", 0x100},
-      {"quit.sh", 0x100},     {"MISSING.EXE", 2},         {"NODIR\\X.EXE", 2}, {"PLAIN.SH", 5},
+      {"EXIT7.SH", 7},        {"exit300.sh", 300 & 0xFF}, {"TERM.SH", 0x200 | SIGTERM}, {"int.sh", 0x100 | SIGINT},
+      {"quit.sh", 0x100 | SIGQUIT},     {"MISSING.EXE", 2},         {"NODIR\\X.EXE", 2}, {"PLAIN.SH", 5},
       {"DIR.EXE", 5},         {"GARBAGE.EXE", 11},        {"NUL", 2},          {"Q:\\X.EXE", 2},
   };
   SetEnvironment("DOS_DRIVE_Q", std::nullopt);
@@ -228,7 +229,7 @@ TEST_F(Programs, TheCommandProcessor) {
   EXPECT_EQ(dos::RunCommandProcessor("/C exit 3"), 3);
   EXPECT_EQ(dos::RunCommandProcessor("/c echo one  two > OUT.TXT"), 0);
   EXPECT_EQ(ReadHostFile("OUT.TXT"), "one two\n");
-  EXPECT_EQ(dos::RunCommandProcessor("/C kill -TERM $$"), 0x200);
+  EXPECT_EQ(dos::RunCommandProcessor("/C kill -TERM $$"), 0x200 | SIGTERM);
 
   WriteArgumentLogger();
   SetEnvironment("COMSPEC", "ARGS.SH");
@@ -291,7 +292,7 @@ class InterruptWhileWaiting : public TempDirTest {};
 // runs, it must not end the program that waits for it.
 TEST_F(InterruptWhileWaiting, TheWaitingProgramGoesOn) {
   EXPECT_EQ(dos::RunProgram("/bin/sh", "-c \"kill -INT $PPID; kill -QUIT $PPID; exit 4\""), 4);
-  EXPECT_EQ(dos::RunProgram("/bin/sh", "-c \"kill -INT $$\""), 0x100);
+  EXPECT_EQ(dos::RunProgram("/bin/sh", "-c \"kill -INT $$\""), 0x100 | SIGINT);
 }
 
 }  // namespace
