@@ -23,8 +23,8 @@ size_t FindMacro(const MakeState& state, std::string_view name) {
   return index;
 }
 
-bool FindEnvironment(std::string_view name, std::string& value) {
-  for (const std::string& entry : dos::EnvironmentBlock()) {
+bool FindEnvironment(const std::vector<std::string>& block, std::string_view name, std::string& value) {
+  for (const std::string& entry : block) {
     if (entry.empty()) break;
     const size_t equals = entry.find('=');
     if (equals == std::string::npos) continue;
@@ -151,7 +151,7 @@ std::string MacroValue(const MakeState& state, std::string_view name) {
   const size_t index = FindMacro(state, name);
   if (index < state.macroTable.size()) return state.macroTable[index].value;
   std::string value;
-  FindEnvironment(name, value);
+  FindEnvironment(dos::EnvironmentBlock(), name, value);
   return value;
 }
 
@@ -160,6 +160,9 @@ void ExpandMacros(MakeState& state, std::string& line) {
   std::vector<ExpansionSpan> spans;
   size_t p = 0;
   long replacements = 0;
+  // Taken once, when first needed: a line may look up a million names.
+  std::vector<std::string> environment;
+  bool environmentTaken = false;
   for (;;) {
     const size_t dollar = text.Find('$', p);
     if (dollar == std::string::npos) break;
@@ -194,7 +197,11 @@ void ExpandMacros(MakeState& state, std::string& line) {
         shown = state.macroTable[index].name;
         source = "M" + shown;
       } else {
-        FindEnvironment(name, replacement);
+        if (!environmentTaken) {
+          environment = dos::EnvironmentBlock();
+          environmentTaken = true;
+        }
+        FindEnvironment(environment, name, replacement);
         shown = name;
         source = "E" + shown;
       }
