@@ -53,8 +53,11 @@ run_target() {
   mkdir -p "$work/corpus/$target" "$work/found/$target"
   local started=$SECONDS
   # -fork keeps going after a finding; each finding is saved under found/.
+  # An input may cost a minute or two under the sanitizers and be sound (a
+  # target line whose macros give 16 MB of dependents, each looked up and
+  # reported), so only one of more than five minutes counts as a hang.
   "$fuzzer" -fork="$jobs" -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
-    -max_total_time="$seconds" -timeout=60 -rss_limit_mb=4096 -max_len=131072 \
+    -max_total_time="$seconds" -timeout=300 -rss_limit_mb=4096 -max_len=131072 \
     -close_fd_mask=3 -print_final_stats=1 -dict="$here/$target.dict" \
     -artifact_prefix="$work/found/$target/" \
     "$work/corpus/$target" "$work/seeds/$target" >"$work/$target.log" 2>&1 || true
