@@ -1,0 +1,166 @@
+#include "placement.h"
+
+#include <cstdint>
+#include <utility>
+
+namespace bassplit {
+
+namespace {
+
+constexpr size_t kNone = std::string_view::npos;
+
+// The index of the first REM in any case at or after index, kNone if none.
+size_t FindRem(std::string_view text, size_t at) {
+  // Setting bit 5 folds R, E and M onto r, e and m and no other byte onto them.
+  for (; at + 3 <= text.size(); ++at) {
+    if ((text[at] | 0x20) == 'r' && (text[at + 1] | 0x20) == 'e' && (text[at + 2] | 0x20) == 'm')
+      return at;
+  }
+  return kNone;
+}
+
+// A record is one line of the split file and a string record ends at a
+// double quote, so its text can hold neither.
+bool HoldsLineEnd(std::string_view text) { return text.find_first_of("\r\n") != kNone; }
+
+LeftOutText LeftOut(const SourceLine& line, const LineText& text, LeftOutText::Reason reason,
+                    size_t other = kNone) {
+  LeftOutText left;
+  left.literal = text.IsLiteral();
+  const SourcePlace at = PlaceOf(line, text.start);
+  left.line = at.line;
+  left.column = at.column;
+  left.reason = reason;
+  if (other != kNone) {
+    const SourcePlace there = PlaceOf(line, other);
+    left.otherLine = there.line;
+    left.otherColumn = there.column;
+  }
+  return left;
+}
+
+// Places the first `count` literals in order from the start of the line;
+// returns REJOIN's SearchPos behind the last one placed.
+size_t PlaceLiterals(const SourceLine& line, const std::vector<LineText>& texts,
+                     const std::vector<size_t>& literals, size_t count, const SplitOptions& options,
+                     LinePlan& plan) {
+  const std::string_view text = line.text;
+  size_t searchPos = 0;
+  for (size_t i = 0; i < count; ++i) {
+    const LineText& literal = texts[literals[i]];
+    const bool wanted = IsWanted(literal, options);
+    const size_t open = RejoinLiteralOpen(text, searchPos);
+    const size_t close = open == kNone ? kNone : RejoinLiteralClose(text, open);
+    LeftOutText::Reason reason{};
+    bool fits = false;
+    if (open != literal.start) {
+      reason = LeftOutText::Reason::OtherPlace;
+    } else if (literal.closed ? close != literal.end : (close != kNone || literal.end != text.size())) {
+      reason = LeftOutText::Reason::NoClosingQuote;
+    } else if (HoldsLineEnd(literal.Text(text))) {
+      reason = LeftOutText::Reason::LineFeed;
+    } else {
+      fits = true;
+    }
+    if (!fits) {
+      if (wanted) plan.leftOut.push_back(LeftOut(line, literal, reason, open));
+      continue;
+    }
+    plan.records.push_back({literals[i], !wanted});
+    searchPos = close == kNone ? text.size() + 1 : close + 1;
+  }
+  return searchPos;
+}
+
+// Whether REJOIN puts the comment in its place from searchPos on; the
+// reason when it does not.
+bool CommentFits(const SourceLine& line, const LineText& comment, size_t searchPos,
+                 LeftOutText::Reason& reason, size_t& other) {
+  const std::string_view text = line.text;
+  other = kNone;
+  if (comment.end != text.size()) {
+    reason = LeftOutText::Reason::LineGoesOn;
+    return false;
+  }
+  const std::string_view body = comment.Text(text);
+  if (body.find('"') != kNone) {
+    reason = LeftOutText::Reason::QuoteInComment;
+    return false;
+  }
+  if (HoldsLineEnd(body)) {
+    reason = LeftOutText::Reason::LineFeed;
+    return false;
+  }
+  const size_t start = RejoinCommentStart(text, searchPos);
+  if (start != comment.start) {
+    reason = LeftOutText::Reason::OtherPlace;
+    other = start;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+size_t RejoinLiteralOpen(std::string_view line, size_t searchPos) {
+  return searchPos < line.size() ? line.find('"', searchPos) : kNone;
+}
+
+size_t RejoinLiteralClose(std::string_view line, size_t open) { return line.find('"', open + 1); }
+
+size_t RejoinCommentStart(std::string_view line, size_t searchPos) {
+  const size_t from = searchPos == 0 ? 0 : searchPos - 1;
+  if (from >= line.size()) return kNone;
+  const size_t apostrophe = line.find('\'', from);
+  return apostrophe != kNone ? apostrophe : FindRem(line, from);
+}
+
+bool IsWanted(const LineText& text, const SplitOptions& options) {
+  if (text.IsLiteral())
+    return options.literals && static_cast<int64_t>(text.end - text.start - 1) >= options.minLength;
+  return options.comments && !text.metacommand;
+}
+
+void PlanLine(const SourceLine& line, const std::vector<LineText>& texts, const SplitOptions& options,
+              LinePlan& plan) {
+  plan.records.clear();
+  plan.leftOut.clear();
+  std::vector<size_t> literals;
+  const LineText* comment = nullptr;
+  size_t commentIndex = 0;
+  size_t wantedLiterals = 0;  // literals up to the last one asked for
+  for (size_t i = 0; i < texts.size(); ++i) {
+    if (!texts[i].IsLiteral()) {
+      comment = &texts[i];
+      commentIndex = i;
+      continue;
+    }
+    literals.push_back(i);
+    if (IsWanted(texts[i], options)) wantedLiterals = literals.size();
+  }
+  size_t searchPos = PlaceLiterals(line, texts, literals, wantedLiterals, options, plan);
+  if (comment == nullptr || !IsWanted(*comment, options)) return;
+
+  LeftOutText::Reason reason{};
+  size_t other = kNone;
+  if (CommentFits(line, *comment, searchPos, reason, other)) {
+    plan.records.push_back({commentIndex, false});
+    return;
+  }
+  if (reason == LeftOutText::Reason::OtherPlace && wantedLiterals < literals.size()) {
+    // A literal not asked for may hide the comment start (an apostrophe in
+    // it): with records for all literals REJOIN searches behind them.
+    LinePlan passing;
+    searchPos = PlaceLiterals(line, texts, literals, literals.size(), options, passing);
+    LeftOutText::Reason passingReason{};
+    size_t passingOther = kNone;
+    if (CommentFits(line, *comment, searchPos, passingReason, passingOther)) {
+      plan = std::move(passing);
+      plan.records.push_back({commentIndex, false});
+      return;
+    }
+  }
+  plan.leftOut.push_back(LeftOut(line, *comment, reason, other));
+}
+
+}  // namespace bassplit
