@@ -55,7 +55,9 @@ void ScanPart(const SourceLine& line, size_t part, ScanState& scan, std::vector<
   const std::string_view text = line.text;
   const size_t end = line.PartEnd(part);
   size_t at = line.partStarts[part];
-  while (at < end) {
+  // The "_" that continues the line is no code of its own.
+  const size_t codeEnd = part + 1 < line.partStarts.size() && end > at ? end - 1 : end;
+  while (at < codeEnd) {
     const CharClass kind = ClassOf(text[at]);
     if (kind == CharClass::Blank) {
       ++at;
@@ -95,8 +97,8 @@ void ScanPart(const SourceLine& line, size_t part, ScanState& scan, std::vector<
     }
     if (kind == CharClass::Word) {
       size_t wordEnd = at + 1;
-      while (wordEnd < end && ClassOf(text[wordEnd]) == CharClass::Word) ++wordEnd;
-      while (wordEnd < end && ClassOf(text[wordEnd]) == CharClass::Suffix) ++wordEnd;
+      while (wordEnd < codeEnd && ClassOf(text[wordEnd]) == CharClass::Word) ++wordEnd;
+      while (wordEnd < codeEnd && ClassOf(text[wordEnd]) == CharClass::Suffix) ++wordEnd;
       const std::string_view word = text.substr(at, wordEnd - at);
       if (scan.statementStart && IsKeyword(word, "REM")) {
         LineText comment;

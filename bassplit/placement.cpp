@@ -1,5 +1,7 @@
 #include "placement.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -121,23 +123,29 @@ bool IsWanted(const LineText& text, const SplitOptions& options) {
   return options.comments && !text.metacommand;
 }
 
-void PlanLine(const SourceLine& line, const std::vector<LineText>& texts, const SplitOptions& options,
-              LinePlan& plan) {
-  plan.records.clear();
-  plan.leftOut.clear();
+namespace {
+
+// The records of the line; the texts left out in the order found.
+void PlanTexts(const SourceLine& line, const std::vector<LineText>& texts, const SplitOptions& options,
+               LinePlan& plan) {
   std::vector<size_t> literals;
-  const LineText* comment = nullptr;
+  const LineText* comment = nullptr;  // the one at the end of the logical line
   size_t commentIndex = 0;
   size_t wantedLiterals = 0;  // literals up to the last one asked for
   for (size_t i = 0; i < texts.size(); ++i) {
-    if (!texts[i].IsLiteral()) {
-      comment = &texts[i];
+    const LineText& text = texts[i];
+    if (text.IsLiteral()) {
+      literals.push_back(i);
+      if (IsWanted(text, options)) wantedLiterals = literals.size();
+    } else if (text.end == line.text.size()) {
+      comment = &text;
       commentIndex = i;
-      continue;
+    } else if (IsWanted(text, options)) {
+      // A comment record replaces all to the end of the logical line.
+      plan.leftOut.push_back(LeftOut(line, text, LeftOutText::Reason::LineGoesOn));
     }
-    literals.push_back(i);
-    if (IsWanted(texts[i], options)) wantedLiterals = literals.size();
   }
+  const size_t commentsGoingOn = plan.leftOut.size();
   size_t searchPos = PlaceLiterals(line, texts, literals, wantedLiterals, options, plan);
   if (comment == nullptr || !IsWanted(*comment, options)) return;
 
@@ -155,12 +163,26 @@ void PlanLine(const SourceLine& line, const std::vector<LineText>& texts, const 
     LeftOutText::Reason passingReason{};
     size_t passingOther = kNone;
     if (CommentFits(line, *comment, searchPos, passingReason, passingOther)) {
+      passing.leftOut.insert(passing.leftOut.begin(), plan.leftOut.begin(),
+                             plan.leftOut.begin() + static_cast<std::ptrdiff_t>(commentsGoingOn));
       plan = std::move(passing);
       plan.records.push_back({commentIndex, false});
       return;
     }
   }
   plan.leftOut.push_back(LeftOut(line, *comment, reason, other));
+}
+
+}  // namespace
+
+void PlanLine(const SourceLine& line, const std::vector<LineText>& texts, const SplitOptions& options,
+              LinePlan& plan) {
+  plan.records.clear();
+  plan.leftOut.clear();
+  PlanTexts(line, texts, options, plan);
+  std::stable_sort(plan.leftOut.begin(), plan.leftOut.end(), [](const LeftOutText& a, const LeftOutText& b) {
+    return a.line != b.line ? a.line < b.line : a.column < b.column;
+  });
 }
 
 }  // namespace bassplit

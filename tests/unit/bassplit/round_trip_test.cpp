@@ -1,0 +1,223 @@
+// bassplit then rejoin: the unedited split file gives back the source byte
+// for byte, and a split file whose texts are changed gives back a source
+// that differs in those texts only, each at the place its record names.
+// On a fixture of awkward lines and on every source of the corpus.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteAll(const fs::path& path, const std::string& data) {
+  std::ofstream(path, std::ios::binary) << data;
+}
+
+class TempDir {
+ public:
+  TempDir() {
+    std::string pattern = (fs::temp_directory_path() / "bassplit-trip-XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+  }
+  ~TempDir() {
+    std::error_code ignored;
+    if (!path_.empty()) fs::remove_all(path_, ignored);
+  }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+int Run(const fs::path& directory, const std::string& program, const std::string& tail) {
+  const std::string command = "cd '" + directory.string() + "' && '" + program + "' " + tail + " >/dev/null";
+  return std::system(command.c_str());
+}
+
+// The lines as a DOS text file holds them: up to a Ctrl-Z, each ending at
+// CR (with the LF after it, if any).
+std::vector<std::string> PhysicalLines(const std::string& source) {
+  const std::string text = source.substr(0, source.find('\x1a'));
+  std::vector<std::string> lines;
+  std::string line;
+  for (size_t at = 0; at < text.size(); ++at) {
+    if (text[at] != '\r') {
+      line += text[at];
+      continue;
+    }
+    if (at + 1 < text.size() && text[at + 1] == '\n') ++at;
+    lines.push_back(line);
+    line.clear();
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string result;
+  for (const std::string& line : lines) result += line + "\r\n";
+  return result;
+}
+
+// A record as the tests read it: where its text starts and what it is.
+struct Record {
+  bool literal = true;
+  size_t line = 0;    // physical, from 1
+  size_t column = 0;  // of the opening quote, apostrophe or REM
+};
+
+// "12 @14,9 ..." -> line 14, column 9; false when the record has no place.
+bool ParsePlace(const std::string& record, Record& parsed) {
+  const size_t at = record.find(" @");
+  if (at == std::string::npos) return false;
+  char* end = nullptr;
+  parsed.line = std::strtoul(record.c_str() + at + 2, &end, 10);
+  if (*end != ',') return false;
+  parsed.column = std::strtoul(end + 1, &end, 10);
+  parsed.literal = record.find('"') != std::string::npos;
+  return parsed.line > 0 && parsed.column > 0;
+}
+
+std::string Reversed(std::string text) {
+  std::reverse(text.begin(), text.end());
+  return text;
+}
+
+// A comment's new text: its apostrophe or REM, then the rest reversed.
+std::string ChangedComment(const std::string& comment) {
+  const size_t keep = comment[0] == '\'' ? 1 : 3;
+  return comment.substr(0, keep) + Reversed(comment.substr(keep));
+}
+
+// The split file with every text changed, and the source as it must come
+// back, made from the places the records name.
+void ChangeTexts(const std::string& split, std::vector<std::string> lines, std::string& changedSplit,
+                 std::string& expected, int& records) {
+  changedSplit.clear();
+  size_t from = 0;
+  while (from < split.size()) {
+    const size_t end = split.find("\r\n", from);
+    ASSERT_NE(end, std::string::npos) << "a record without its line end";
+    const std::string record = split.substr(from, end - from);
+    from = end + 2;
+    Record place;
+    ASSERT_TRUE(ParsePlace(record, place)) << record;
+    ASSERT_LE(place.line, lines.size()) << record;
+    std::string& line = lines[place.line - 1];
+    ASSERT_LE(place.column, line.size()) << record;
+    const size_t start = place.column - 1;
+    if (place.literal) {
+      const size_t open = record.find('"');
+      const size_t close = record.rfind('"');
+      ASSERT_LT(open, close) << record;
+      const std::string text = record.substr(open + 1, close - open - 1);
+      ASSERT_EQ(line[start], '"') << record;
+      ASSERT_EQ(line.compare(start + 1, text.size(), text), 0) << record << "\n" << line;
+      line.replace(start + 1, text.size(), Reversed(text));
+      changedSplit += record.substr(0, open + 1) + Reversed(text) + "\"\r\n";
+    } else {
+      const size_t colon = record.find(": ");
+      ASSERT_NE(colon, std::string::npos) << record;
+      const std::string text = record.substr(colon + 2);
+      ASSERT_EQ(line.substr(start), text) << record;
+      line.replace(start, std::string::npos, ChangedComment(text));
+      changedSplit += record.substr(0, colon + 2) + ChangedComment(text) + "\r\n";
+    }
+    ++records;
+  }
+  expected = Joined(lines);
+}
+
+struct Tally {
+  int sources = 0;
+  int exact = 0;    // plain CR LF sources given back byte for byte
+  int records = 0;
+};
+
+void CheckRoundTrip(const fs::path& directory, const std::string& source, Tally& tally) {
+  WriteAll(directory / "PROG.BAS", source);
+  fs::remove(directory / "PROG.SPL");
+  fs::remove(directory / "PROG.TRN");
+  ASSERT_EQ(Run(directory, BASSPLIT_PROGRAM, "PROG"), 0);
+  ASSERT_EQ(Run(directory, REJOIN_PROGRAM, "PROG"), 0);
+  const std::vector<std::string> lines = PhysicalLines(source);
+  const std::string merged = ReadAll(directory / "PROG.TRN");
+  EXPECT_EQ(merged, Joined(lines));
+  if (Joined(lines) == source) {
+    EXPECT_EQ(merged, source);
+    ++tally.exact;
+  }
+
+  std::string changedSplit;
+  std::string expected;
+  ChangeTexts(ReadAll(directory / "PROG.SPL"), lines, changedSplit, expected, tally.records);
+  WriteAll(directory / "PROG.SPL", changedSplit);
+  ASSERT_EQ(Run(directory, REJOIN_PROGRAM, "PROG"), 0);
+  EXPECT_EQ(ReadAll(directory / "PROG.TRN"), expected);
+  ++tally.sources;
+}
+
+// Lines that make REJOIN's search and BASIC's reading differ.
+const char kAwkward[] =
+    "' a program of awkward lines\r\n"
+    "PRINT \"Hello, world\"; X          ' greet\r\n"
+    "PRINT \"it's\"; \"two\" ' it's here\r\n"
+    "X = REMAINDER: REM the REM inside a word comes first\r\n"
+    "PRINT \"a\"; REMAINDER ' no trouble behind a literal\r\n"
+    "REM it's the apostrophe that REJOIN takes\r\n"
+    "' a quote \" in a comment\r\n"
+    "PRINT \"a\"; _\r\n"
+    "      \"b\"; _\r\n"
+    "      \"c\"   ' continued\r\n"
+    "PRINT \"open _\r\n"
+    "; \"after\" ' and a comment\r\n"
+    "X = 1 ' one _\r\n"
+    "Y = 2 ' two\r\n"
+    "DATA abc, \"d'e\", don't\r\n"
+    "'$INCLUDE: 'QB.BI'\r\n"
+    "\r\n"
+    "IF A THEN REM nothing ELSE PRINT \"x\"\r\n"
+    "PRINT \"\"; \"\" ' empty ones\r\n"
+    "PRINT \"unclosed at the end   \r\n";
+
+TEST(RoundTrip, AwkwardLinesComeBackAndChangeInPlace) {
+  TempDir work;
+  ASSERT_FALSE(work.path().empty());
+  Tally tally;
+  CheckRoundTrip(work.path(), kAwkward, tally);
+  EXPECT_EQ(tally.exact, 1);
+  EXPECT_GT(tally.records, 15);
+}
+
+TEST(RoundTrip, EveryCorpusSourceComesBackAndChangesInPlace) {
+  const fs::path corpus = CORPUS_DIR;
+  if (!fs::is_directory(corpus)) GTEST_SKIP() << "no corpus at " << corpus;
+  TempDir work;
+  ASSERT_FALSE(work.path().empty());
+  Tally tally;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(corpus)) {
+    std::string extension = entry.path().extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(), ::toupper);
+    if (!entry.is_regular_file() || extension != ".BAS") continue;
+    SCOPED_TRACE(entry.path().string());
+    CheckRoundTrip(work.path(), ReadAll(entry.path()), tally);
+  }
+  EXPECT_GT(tally.sources, 0);
+  std::cout << tally.sources << " sources (" << tally.exact << " given back byte for byte), "
+            << tally.records << " records changed\n";
+}
+
+}  // namespace
