@@ -97,7 +97,7 @@ SplitOutcome SplitSource(Bassplit& state, int16_t& error) {
   while (!SourceAtEnd(state)) {
     error = ReadLogicalLine(state, line);
     if (error == kNulInSource) {
-      error = static_cast<int16_t>(line.firstPhysical);
+      state.nulLine = PlaceOf(line, line.text.find('\0')).line;
       return SplitOutcome::NotText;
     }
     if (error != 0) return SplitOutcome::ReadFailed;
@@ -154,7 +154,7 @@ void RunBassplit(Bassplit& state) {
       break;
     case SplitOutcome::NotText:
       DiscardSplitFile(newName);
-      Stop("Cannot split " + state.sourceName + ": line " + std::to_string(error) +
+      Stop("Cannot split " + state.sourceName + ": line " + std::to_string(state.nulLine) +
            " holds a NUL byte; it is not a text file");
     case SplitOutcome::ReadFailed:
       DiscardSplitFile(newName);

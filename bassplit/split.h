@@ -13,7 +13,7 @@ extern const std::string_view kUsage;
 
 enum class SplitOutcome {
   Split,        // every line was read and its records written
-  NotText,      // the source holds a NUL byte (error tells the line)
+  NotText,      // the source holds a NUL byte (in state.nulLine)
   ReadFailed,   // a line of the source could not be read (error)
   WriteFailed,  // the split file did not take its records (error)
 };

@@ -53,6 +53,8 @@ struct Bassplit {
   int32_t physicalLines = 0;
   // Set when a read of the source met the end of its text.
   bool sourceEnded = false;
+  // The physical line of a NUL byte: the source is no text file.
+  int32_t nulLine = 0;
 
   // Records written, by kind; passing records are literals that were not
   // asked for but stand in front of one that was.
