@@ -31,6 +31,12 @@ struct LineText {
   }
 };
 
+// Where the text starts in the source.
+inline SourcePlace PlaceOf(const SourceLine& line, const LineText& text) {
+  return {line.firstPhysical + static_cast<int32_t>(text.part),
+          static_cast<int32_t>(text.start - line.partStarts[text.part] + 1)};
+}
+
 // Every literal and comment of the line, left to right.
 void FindLineTexts(const SourceLine& line, std::vector<LineText>& texts);
 

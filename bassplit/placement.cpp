@@ -21,15 +21,18 @@ size_t FindRem(std::string_view text, size_t at) {
   return kNone;
 }
 
-// A record is one line of the split file and a string record ends at a
-// double quote, so its text can hold neither.
-bool HoldsLineEnd(std::string_view text) { return text.find_first_of("\r\n") != kNone; }
+// A record is one line of the split file, so its text cannot hold a line
+// end. A text never spans physical lines (that is told apart), but a
+// physical line may hold a lone LF where the library takes it for text.
+bool HoldsLineFeed(const SourceLine& line, std::string_view text) {
+  return line.hasLineFeed && text.find('\n') != kNone;
+}
 
 LeftOutText LeftOut(const SourceLine& line, const LineText& text, LeftOutText::Reason reason,
                     size_t other = kNone) {
   LeftOutText left;
   left.literal = text.IsLiteral();
-  const SourcePlace at = PlaceOf(line, text.start);
+  const SourcePlace at = PlaceOf(line, text);
   left.line = at.line;
   left.column = at.column;
   left.reason = reason;
@@ -52,14 +55,18 @@ size_t PlaceLiterals(const SourceLine& line, const std::vector<LineText>& texts,
     const LineText& literal = texts[literals[i]];
     const bool wanted = IsWanted(literal, options);
     const size_t open = RejoinLiteralOpen(text, searchPos);
-    const size_t close = open == kNone ? kNone : RejoinLiteralClose(text, open);
+    // Opened at the literal's own quote, REJOIN closes it at the literal's
+    // closing quote, the next one; only an unclosed one needs a look.
+    const size_t close = open != literal.start ? kNone
+                         : literal.closed      ? literal.end
+                                               : RejoinLiteralClose(text, open);
     LeftOutText::Reason reason{};
     bool fits = false;
     if (open != literal.start) {
       reason = LeftOutText::Reason::OtherPlace;
-    } else if (literal.closed ? close != literal.end : (close != kNone || literal.end != text.size())) {
+    } else if (!literal.closed && (close != kNone || literal.end != text.size())) {
       reason = LeftOutText::Reason::NoClosingQuote;
-    } else if (HoldsLineEnd(literal.Text(text))) {
+    } else if (HoldsLineFeed(line, literal.Text(text))) {
       reason = LeftOutText::Reason::LineFeed;
     } else {
       fits = true;
@@ -89,7 +96,7 @@ bool CommentFits(const SourceLine& line, const LineText& comment, size_t searchP
     reason = LeftOutText::Reason::QuoteInComment;
     return false;
   }
-  if (HoldsLineEnd(body)) {
+  if (HoldsLineFeed(line, body)) {
     reason = LeftOutText::Reason::LineFeed;
     return false;
   }
@@ -128,7 +135,8 @@ namespace {
 // The records of the line; the texts left out in the order found.
 void PlanTexts(const SourceLine& line, const std::vector<LineText>& texts, const SplitOptions& options,
                LinePlan& plan) {
-  std::vector<size_t> literals;
+  std::vector<size_t>& literals = plan.literals;
+  literals.clear();
   const LineText* comment = nullptr;  // the one at the end of the logical line
   size_t commentIndex = 0;
   size_t wantedLiterals = 0;  // literals up to the last one asked for

@@ -33,6 +33,7 @@ struct PlannedRecord {
 struct LinePlan {
   std::vector<PlannedRecord> records;
   std::vector<LeftOutText> leftOut;
+  std::vector<size_t> literals;  // the line's literals, kept for its storage
 };
 
 void PlanLine(const SourceLine& line, const std::vector<LineText>& texts, const SplitOptions& options,

@@ -30,6 +30,19 @@ SourcePlace PlaceOf(const SourceLine& line, size_t index) {
           static_cast<int32_t>(index - line.partStarts[part] + 1)};
 }
 
+void NoteLineFeeds(SourceLine& line) {
+  // CR LF stands only between the physical lines; any other LF is text.
+  line.hasLineFeed = false;
+  const char* const begin = line.text.data();
+  const char* const end = begin + line.text.size();
+  for (const char* at = begin; (at = static_cast<const char*>(std::memchr(at, '\n', end - at))) != nullptr; ++at) {
+    if (at == begin || at[-1] != '\r') {
+      line.hasLineFeed = true;
+      return;
+    }
+  }
+}
+
 bool SourceAtEnd(Bassplit& state) { return state.sourceEnded || dos::AtEnd(kSourceFile); }
 
 int16_t ReadLogicalLine(Bassplit& state, SourceLine& line) {
@@ -37,7 +50,7 @@ int16_t ReadLogicalLine(Bassplit& state, SourceLine& line) {
   line.firstPhysical = state.physicalLines + 1;
   line.number = ++state.logicalLines;
   int16_t error = ReadPhysicalLine(state, line.text);
-  std::string part;
+  std::string& part = line.physicalLine;
   while (error == 0 && !line.text.empty() && line.text.back() == '_') {
     line.text += "\r\n";
     line.partStarts.push_back(line.text.size());
@@ -49,6 +62,7 @@ int16_t ReadLogicalLine(Bassplit& state, SourceLine& line) {
   }
   if (error != 0) return error;
   if (std::memchr(line.text.data(), '\0', line.text.size()) != nullptr) return kNulInSource;
+  NoteLineFeeds(line);
   return 0;
 }
 

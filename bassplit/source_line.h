@@ -18,6 +18,8 @@ struct SourceLine {
   std::vector<size_t> partStarts;
   int32_t number = 0;         // the logical line
   int32_t firstPhysical = 0;  // the physical line of its first part
+  bool hasLineFeed = false;   // an LF inside a physical line
+  std::string physicalLine;   // a continuing physical line, kept for its storage
 
   // End of a physical part: where its CR LF stands, or the end of the text.
   size_t PartEnd(size_t part) const {
@@ -37,6 +39,9 @@ SourcePlace PlaceOf(const SourceLine& line, size_t index);
 // The caller tests first that the source is not at its end.
 constexpr int16_t kNulInSource = -1;
 int16_t ReadLogicalLine(Bassplit& state, SourceLine& line);
+
+// Sets hasLineFeed from the text.
+void NoteLineFeeds(SourceLine& line);
 
 // True when the source has nothing more to read.
 bool SourceAtEnd(Bassplit& state);

@@ -1,5 +1,6 @@
 #include "split_file.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "common/errors.h"
@@ -9,10 +10,8 @@ namespace bassplit {
 
 namespace {
 
-void AppendNumber(std::string& out, int32_t number) {
-  char digits[12];
-  const auto result = std::to_chars(digits, digits + sizeof digits, number);
-  out.append(digits, result.ptr);
+char* PutNumber(char* at, int32_t number) {
+  return std::to_chars(at, at + 11, number).ptr;
 }
 
 // The new file's name: the split file's with its last character replaced,
@@ -32,20 +31,27 @@ constexpr int kNameAttempts = 36;
 void FormatRecords(const SourceLine& line, const std::vector<LineText>& texts, const LinePlan& plan,
                    std::string& out) {
   const std::string_view text = line.text;
+  // Everything in front of the text, built in place: numbers and marks.
+  char head[64];
+  char* const numbered = PutNumber(head, line.number);
+  *numbered = ' ';
+  numbered[1] = '@';
   for (const PlannedRecord& record : plan.records) {
     const LineText& piece = texts[record.text];
-    const SourcePlace at = PlaceOf(line, piece.start);
-    AppendNumber(out, line.number);
-    out += " @";
-    AppendNumber(out, at.line);
-    out += ',';
-    AppendNumber(out, at.column);
+    const SourcePlace at = PlaceOf(line, piece);
+    char* end = PutNumber(numbered + 2, at.line);
+    *end++ = ',';
+    end = PutNumber(end, at.column);
     if (piece.IsLiteral()) {
-      out += record.passing ? " pass \"" : " \"";
+      const std::string_view mark = record.passing ? " pass \"" : " \"";
+      end = std::copy(mark.begin(), mark.end(), end);
+      out.append(head, end);
       out += piece.Text(text);
       out += "\"\r\n";
     } else {
-      out += ": ";
+      *end++ = ':';
+      *end++ = ' ';
+      out.append(head, end);
       out += piece.Text(text);
       out += "\r\n";
     }

@@ -14,6 +14,7 @@ inline SourceLine MakeLine(const std::string& text, int32_t number = 1, int32_t 
   line.partStarts.assign(1, 0);
   for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2))
     line.partStarts.push_back(at + 2);
+  NoteLineFeeds(line);
   return line;
 }
 
