@@ -181,6 +181,29 @@ void PlanTexts(const SourceLine& line, const std::vector<LineText>& texts, const
   plan.leftOut.push_back(LeftOut(line, *comment, reason, other));
 }
 
+// When the literals change length REJOIN moves the comment back, finding
+// it as it finds a comment record's place. Where that is no comment (a REM
+// inside a word, an apostrophe in a literal behind), blanks would go into
+// or out of the middle of the code: the line's literals get no records.
+void GuardRealignment(const SourceLine& line, const std::vector<LineText>& texts, LinePlan& plan) {
+  size_t searchPos = 0;
+  for (const PlannedRecord& record : plan.records) {
+    const LineText& text = texts[record.text];
+    if (!text.IsLiteral()) return;  // the comment REJOIN finds is the new one
+    searchPos = text.closed ? text.end + 1 : line.text.size() + 1;
+  }
+  if (searchPos == 0) return;
+  const size_t start = RejoinCommentStart(line.text, searchPos);
+  if (start == kNone) return;
+  for (const LineText& text : texts)
+    if (!text.IsLiteral() && text.start == start) return;
+  for (const PlannedRecord& record : plan.records) {
+    if (!record.passing)
+      plan.leftOut.push_back(LeftOut(line, texts[record.text], LeftOutText::Reason::RealignElsewhere, start));
+  }
+  plan.records.clear();
+}
+
 }  // namespace
 
 void PlanLine(const SourceLine& line, const std::vector<LineText>& texts, const SplitOptions& options,
@@ -188,6 +211,7 @@ void PlanLine(const SourceLine& line, const std::vector<LineText>& texts, const 
   plan.records.clear();
   plan.leftOut.clear();
   PlanTexts(line, texts, options, plan);
+  GuardRealignment(line, texts, plan);
   std::stable_sort(plan.leftOut.begin(), plan.leftOut.end(), [](const LeftOutText& a, const LeftOutText& b) {
     return a.line != b.line ? a.line < b.line : a.column < b.column;
   });

@@ -27,6 +27,8 @@ std::string Why(const LeftOutText& text) {
       return "it holds a double quote";
     case LeftOutText::Reason::LineFeed:
       return "it holds a line feed";
+    case LeftOutText::Reason::RealignElsewhere:
+      return "a new length would make REJOIN move the text at " + Place(text.otherLine, text.otherColumn);
   }
   return {};
 }

@@ -34,6 +34,7 @@ struct LeftOutText {
     LineGoesOn,       // a comment behind which the line goes on
     QuoteInComment,   // a record cannot hold a double quote
     LineFeed,         // nor a line end
+    RealignElsewhere, // a new length would make REJOIN move other text (at otherLine, otherColumn)
   };
   bool literal = true;
   int32_t line = 0;    // physical line of the source

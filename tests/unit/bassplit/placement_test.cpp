@@ -97,6 +97,11 @@ TEST(Placement, TextsRejoinWouldPutElsewhereAreLeftOut) {
         "  line 10, column 7, comment: REJOIN would take it from line 9, column 7"}},
       {"a REM comment before a continuation", "REM one _\r\nY = 2 ' two", "7 @10,7: ' two\r\n",
        {"  line 9, column 1, comment: the line goes on behind it"}},
+      {"REM inside a word behind the literals", "PRINT \"abc\"; \"d\"; FOREMAN", "",
+       {"  line 9, column 7, literal: a new length would make REJOIN move the text at line 9, column 21",
+        "  line 9, column 14, literal: a new length would make REJOIN move the text at line 9, column 21"}},
+      {"REM inside a word before the comment", "PRINT \"abc\"; REMAINDER ' x",
+       "7 @9,7 \"abc\"\r\n7 @9,24: ' x\r\n", {}},
       {"line feed in a literal", "PRINT \"a\nb\"", "", {"  line 9, column 7, literal: it holds a line feed"}},
       {"line feed in a comment", "' a\nb", "", {"  line 9, column 1, comment: it holds a line feed"}},
   };
@@ -131,6 +136,10 @@ TEST(Placement, OptionsChooseTextsAndPassOverOthers) {
        "' a _\r\nPRINT \"it's\" ' b", Only(false, true),
        "7 @10,7 pass \"it's\"\r\n7 @10,14: ' b\r\n",
        {"  line 9, column 1, comment: the line goes on behind it"}},
+      {"literals only, the comment found behind them", "PRINT \"a\"; X ' note", Only(true, false),
+       "7 @9,7 \"a\"\r\n", {}},
+      {"apostrophe in a literal not asked for behind", "PRINT \"abc\"; \"'\"", Only(true, true, 3), "",
+       {"  line 9, column 7, literal: a new length would make REJOIN move the text at line 9, column 15"}},
       {"comments only, REM inside a word", "X = FOREMAN: REM z", Only(false, true), "",
        {"  line 9, column 14, comment: REJOIN would take it from line 9, column 7"}},
   };
