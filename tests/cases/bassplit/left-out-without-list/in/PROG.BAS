@@ -6,4 +6,5 @@ PRINT "open _
 ; "after" ' comment
 X = 1 ' one _
 Y = 2
+PRINT "Name:"; FOREMAN$
 PRINT "last"
