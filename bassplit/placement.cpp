@@ -1,6 +1,7 @@
 #include "placement.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -181,27 +182,56 @@ void PlanTexts(const SourceLine& line, const std::vector<LineText>& texts, const
   plan.leftOut.push_back(LeftOut(line, *comment, reason, other));
 }
 
-// When the literals change length REJOIN moves the comment back, finding
-// it as it finds a comment record's place. Where that is no comment (a REM
-// inside a word, an apostrophe in a literal behind), blanks would go into
-// or out of the middle of the code: the line's literals get no records.
+bool IsNameCharacter(char c) {
+  const unsigned char u = static_cast<unsigned char>(c);
+  return std::isalnum(u) != 0 || std::string_view(".$%&!#").find(c) != kNone;
+}
+
+// When the literals change length REJOIN moves the comment back: it puts
+// blanks in front of it or takes blanks away, finding it as it finds a
+// comment record's place. Where that is no comment (a REM inside a word,
+// an apostrophe in a literal behind), blanks would go into the middle of
+// the code; where it is a REM right behind a word (THEN REM), taking the
+// blanks away would join the two. Such a line's literals get no records.
 void GuardRealignment(const SourceLine& line, const std::vector<LineText>& texts, LinePlan& plan) {
+  const std::string_view text = line.text;
   size_t searchPos = 0;
+  size_t start = kNone;
   for (const PlannedRecord& record : plan.records) {
-    const LineText& text = texts[record.text];
-    if (!text.IsLiteral()) return;  // the comment REJOIN finds is the new one
-    searchPos = text.closed ? text.end + 1 : line.text.size() + 1;
+    const LineText& piece = texts[record.text];
+    if (piece.IsLiteral()) {
+      searchPos = piece.closed ? piece.end + 1 : text.size() + 1;
+    } else {
+      start = piece.start;  // the comment REJOIN finds is the new one, here
+    }
   }
   if (searchPos == 0) return;
-  const size_t start = RejoinCommentStart(line.text, searchPos);
+  if (start == kNone) start = RejoinCommentStart(text, searchPos);
   if (start == kNone) return;
-  for (const LineText& text : texts)
-    if (!text.IsLiteral() && text.start == start) return;
-  for (const PlannedRecord& record : plan.records) {
-    if (!record.passing)
-      plan.leftOut.push_back(LeftOut(line, texts[record.text], LeftOutText::Reason::RealignElsewhere, start));
+  bool isComment = false;
+  for (const LineText& piece : texts) isComment = isComment || (!piece.IsLiteral() && piece.start == start);
+  LeftOutText::Reason reason = LeftOutText::Reason::RealignElsewhere;
+  if (isComment) {
+    if (text[start] == '\'') return;
+    size_t before = start;
+    while (before > 0 && text[before - 1] == ' ') --before;
+    if (before == 0 || !IsNameCharacter(text[before - 1])) return;
+    reason = LeftOutText::Reason::JoinsRem;
   }
-  plan.records.clear();
+  for (const PlannedRecord& record : plan.records) {
+    if (texts[record.text].IsLiteral() && !record.passing)
+      plan.leftOut.push_back(LeftOut(line, texts[record.text], reason, start));
+  }
+  std::erase_if(plan.records, [&](const PlannedRecord& record) { return texts[record.text].IsLiteral(); });
+  // Without them REJOIN looks for the comment from the start of the line.
+  if (!plan.records.empty()) {
+    const LineText& comment = texts[plan.records.front().text];
+    const size_t found = RejoinCommentStart(text, 0);
+    if (found != comment.start) {
+      plan.leftOut.push_back(LeftOut(line, comment, LeftOutText::Reason::OtherPlace, found));
+      plan.records.clear();
+    }
+  }
 }
 
 }  // namespace

@@ -29,6 +29,9 @@ std::string Why(const LeftOutText& text) {
       return "it holds a line feed";
     case LeftOutText::Reason::RealignElsewhere:
       return "a new length would make REJOIN move the text at " + Place(text.otherLine, text.otherColumn);
+    case LeftOutText::Reason::JoinsRem:
+      return "a longer text would make REJOIN join the REM at " + Place(text.otherLine, text.otherColumn) +
+             " to the word before it";
   }
   return {};
 }

@@ -35,6 +35,7 @@ struct LeftOutText {
     QuoteInComment,   // a record cannot hold a double quote
     LineFeed,         // nor a line end
     RealignElsewhere, // a new length would make REJOIN move other text (at otherLine, otherColumn)
+    JoinsRem,         // a longer text would make REJOIN join that REM to the word before it
   };
   bool literal = true;
   int32_t line = 0;    // physical line of the source

@@ -102,6 +102,15 @@ TEST(Placement, TextsRejoinWouldPutElsewhereAreLeftOut) {
         "  line 9, column 14, literal: a new length would make REJOIN move the text at line 9, column 21"}},
       {"REM inside a word before the comment", "PRINT \"abc\"; REMAINDER ' x",
        "7 @9,7 \"abc\"\r\n7 @9,24: ' x\r\n", {}},
+      {"REM right behind THEN", "IF A$ = \"y\" THEN REM x", "7 @9,18: REM x\r\n",
+       {"  line 9, column 9, literal: a longer text would make REJOIN join the REM at line 9, column 18 to the "
+        "word before it"}},
+      {"REM behind THEN, an apostrophe in the literal", "IF A$ = \"it's\" THEN   REM x", "",
+       {"  line 9, column 9, literal: a longer text would make REJOIN join the REM at line 9, column 23 to the "
+        "word before it",
+        "  line 9, column 23, comment: REJOIN would take it from line 9, column 12"}},
+      {"apostrophe right behind THEN", "IF A$ = \"y\" THEN ' x", "7 @9,9 \"y\"\r\n7 @9,18: ' x\r\n", {}},
+      {"REM behind a colon", "X$ = \"a\": REM x", "7 @9,6 \"a\"\r\n7 @9,11: REM x\r\n", {}},
       {"line feed in a literal", "PRINT \"a\nb\"", "", {"  line 9, column 7, literal: it holds a line feed"}},
       {"line feed in a comment", "' a\nb", "", {"  line 9, column 1, comment: it holds a line feed"}},
   };

@@ -1,6 +1,7 @@
 // bassplit then rejoin: the unedited split file gives back the source byte
 // for byte, and a split file whose texts are changed gives back a source
-// that differs in those texts only, each at the place its record names.
+// that differs in those texts only, each at the place its record names
+// (and, where their lengths changed, in the blanks in front of comments).
 // On a fixture of awkward lines and on every source of the corpus.
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -102,10 +103,30 @@ std::string ChangedComment(const std::string& comment) {
   return comment.substr(0, keep) + Reversed(comment.substr(keep));
 }
 
+// The new texts: the same lengths (each reversed), or other lengths
+// (literals longer and shorter by turns; comments kept).
+enum class Change { Reverse, Length };
+
+std::string NewLiteral(const std::string& text, Change change, int record) {
+  if (change == Change::Reverse) return Reversed(text);
+  return record % 2 ? text + "+-+" : text.substr(0, text.size() / 2);
+}
+
+std::string NewComment(const std::string& text, Change change) {
+  return change == Change::Reverse ? ChangedComment(text) : text;
+}
+
 // The split file with every text changed, and the source as it must come
-// back, made from the places the records name.
-void ChangeTexts(const std::string& split, std::vector<std::string> lines, std::string& changedSplit,
-                 std::string& expected, int& records) {
+// back (but for REJOIN's moving of comments), made from the places the
+// records name.
+void ChangeTexts(const std::string& split, std::vector<std::string> lines, Change change,
+                 std::string& changedSplit, std::vector<std::string>& expected, int& records) {
+  struct Edit {
+    Record place;
+    std::string text;
+    std::string changed;
+  };
+  std::vector<Edit> edits;
   changedSplit.clear();
   size_t from = 0;
   while (from < split.size()) {
@@ -113,32 +134,68 @@ void ChangeTexts(const std::string& split, std::vector<std::string> lines, std::
     ASSERT_NE(end, std::string::npos) << "a record without its line end";
     const std::string record = split.substr(from, end - from);
     from = end + 2;
-    Record place;
-    ASSERT_TRUE(ParsePlace(record, place)) << record;
-    ASSERT_LE(place.line, lines.size()) << record;
-    std::string& line = lines[place.line - 1];
-    ASSERT_LE(place.column, line.size()) << record;
-    const size_t start = place.column - 1;
-    if (place.literal) {
+    Edit edit;
+    ASSERT_TRUE(ParsePlace(record, edit.place)) << record;
+    if (edit.place.literal) {
       const size_t open = record.find('"');
       const size_t close = record.rfind('"');
       ASSERT_LT(open, close) << record;
-      const std::string text = record.substr(open + 1, close - open - 1);
-      ASSERT_EQ(line[start], '"') << record;
-      ASSERT_EQ(line.compare(start + 1, text.size(), text), 0) << record << "\n" << line;
-      line.replace(start + 1, text.size(), Reversed(text));
-      changedSplit += record.substr(0, open + 1) + Reversed(text) + "\"\r\n";
+      edit.text = record.substr(open + 1, close - open - 1);
+      edit.changed = NewLiteral(edit.text, change, records);
+      changedSplit += record.substr(0, open + 1) + edit.changed + "\"\r\n";
     } else {
       const size_t colon = record.find(": ");
       ASSERT_NE(colon, std::string::npos) << record;
-      const std::string text = record.substr(colon + 2);
-      ASSERT_EQ(line.substr(start), text) << record;
-      line.replace(start, std::string::npos, ChangedComment(text));
-      changedSplit += record.substr(0, colon + 2) + ChangedComment(text) + "\r\n";
+      edit.text = record.substr(colon + 2);
+      edit.changed = NewComment(edit.text, change);
+      changedSplit += record.substr(0, colon + 2) + edit.changed + "\r\n";
     }
+    edits.push_back(edit);
     ++records;
   }
-  expected = Joined(lines);
+  // From the right, so that each place is still where its record says.
+  for (auto edit = edits.rbegin(); edit != edits.rend(); ++edit) {
+    ASSERT_LE(edit->place.line, lines.size()) << edit->text;
+    std::string& line = lines[edit->place.line - 1];
+    ASSERT_LE(edit->place.column, line.size()) << edit->text;
+    const size_t start = edit->place.column - 1;
+    if (edit->place.literal) {
+      ASSERT_EQ(line[start], '"') << edit->text;
+      ASSERT_EQ(line.compare(start + 1, edit->text.size(), edit->text), 0) << edit->text << "\n" << line;
+      line.replace(start + 1, edit->text.size(), edit->changed);
+    } else {
+      ASSERT_EQ(line.substr(start), edit->text);
+      line.replace(start, std::string::npos, edit->changed);
+    }
+  }
+  expected = lines;
+}
+
+bool IsNameCharacter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.';
+}
+
+// A merged line may differ from the expected one only in the blanks right
+// in front of a comment, outside the literals, and never so that a REM
+// runs into the word before it or a word is split.
+bool DiffersInCommentBlanksOnly(const std::string& expected, const std::string& merged) {
+  if (expected == merged) return true;
+  size_t at = 0;
+  while (at < expected.size() && at < merged.size() && expected[at] == merged[at]) ++at;
+  while (at > 0 && expected[at - 1] == ' ') --at;
+  const size_t restExpected = expected.find_first_not_of(' ', at);
+  const size_t restMerged = merged.find_first_not_of(' ', at);
+  if (restExpected == std::string::npos || restMerged == std::string::npos) return false;
+  const std::string rest = expected.substr(restExpected);
+  if (rest != merged.substr(restMerged)) return false;
+  if (std::count(expected.begin(), expected.begin() + static_cast<std::ptrdiff_t>(at), '"') % 2 != 0)
+    return false;
+  if (rest[0] == '\'') return true;
+  std::string mark = rest.substr(0, 3);
+  for (char& c : mark) c = static_cast<char>(c & ~0x20);
+  if (mark != "REM") return false;
+  const bool blanksBoth = restExpected > at && restMerged > at;
+  return blanksBoth || at == 0 || !IsNameCharacter(expected[at - 1]);
 }
 
 struct Tally {
@@ -161,12 +218,23 @@ void CheckRoundTrip(const fs::path& directory, const std::string& source, Tally&
     ++tally.exact;
   }
 
+  const std::string split = ReadAll(directory / "PROG.SPL");
   std::string changedSplit;
-  std::string expected;
-  ChangeTexts(ReadAll(directory / "PROG.SPL"), lines, changedSplit, expected, tally.records);
+  std::vector<std::string> expected;
+  ChangeTexts(split, lines, Change::Reverse, changedSplit, expected, tally.records);
   WriteAll(directory / "PROG.SPL", changedSplit);
   ASSERT_EQ(Run(directory, REJOIN_PROGRAM, "PROG"), 0);
-  EXPECT_EQ(ReadAll(directory / "PROG.TRN"), expected);
+  EXPECT_EQ(ReadAll(directory / "PROG.TRN"), Joined(expected));
+
+  int ignored = 0;
+  ChangeTexts(split, lines, Change::Length, changedSplit, expected, ignored);
+  WriteAll(directory / "PROG.SPL", changedSplit);
+  ASSERT_EQ(Run(directory, REJOIN_PROGRAM, "PROG"), 0);
+  const std::vector<std::string> mergedLines = PhysicalLines(ReadAll(directory / "PROG.TRN"));
+  ASSERT_EQ(mergedLines.size(), expected.size());
+  for (size_t i = 0; i < mergedLines.size(); ++i)
+    EXPECT_TRUE(DiffersInCommentBlanksOnly(expected[i], mergedLines[i]))
+        << "line " << i + 1 << "\n  expected " << expected[i] << "\n  merged   " << mergedLines[i];
   ++tally.sources;
 }
 
@@ -191,6 +259,12 @@ const char kAwkward[] =
     "\r\n"
     "IF A THEN REM nothing ELSE PRINT \"x\"\r\n"
     "PRINT \"\"; \"\" ' empty ones\r\n"
+    "PRINT \"Name: \"; FOREMAN$ + PREMIUM$\r\n"
+    "PRINT \"a\"; \"b\"; \"c\"          ' moved back\r\n"
+    "IF A$ = \"y\" THEN REM a longer y would join REM to THEN\r\n"
+    "PRINT \"z\"\r\n"
+    "IF A$ = \"y\" THEN REM here too\r\n"
+    "IF A$ = \"y\" THEN    REM unless the blanks are enough\r\n"
     "PRINT \"unclosed at the end   \r\n";
 
 TEST(RoundTrip, AwkwardLinesComeBackAndChangeInPlace) {
