@@ -44,6 +44,12 @@ def timed(command, cwd):
     return time.perf_counter() - start
 
 
+def print_times(copy_times, split_times):
+    for name, times in (("cp", copy_times), ("bassplit", split_times)):
+        print(f"{name:8} {min(times) * 1000:8.1f} {statistics.median(times) * 1000:8.1f}")
+    print(f"bassplit / cp (best)  {min(split_times) / min(copy_times):.2f}  (goal: at most 5)")
+
+
 def large_source(program, rejoin, size, runs):
     work = tempfile.mkdtemp(prefix="bassplit-bench-")
     try:
@@ -65,9 +71,7 @@ def large_source(program, rejoin, size, runs):
         print(f"source   {os.path.getsize(source) / 2**20:8.2f} MiB, {lines} logical lines")
         print(f"split    {split_bytes / 2**20:8.2f} MiB, {records} records; rejoin gives the source back {back}")
         print(f"runs     {runs}, best and median in ms")
-        for name, times in (("cp", copy_times), ("bassplit", split_times)):
-            print(f"{name:8} {min(times) * 1000:8.1f} {statistics.median(times) * 1000:8.1f}")
-        print(f"bassplit / cp (best)  {min(split_times) / min(copy_times):.2f}  (goal: at most 5)")
+        print_times(copy_times, split_times)
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
@@ -95,9 +99,7 @@ def corpus(program, runs):
                 subprocess.run([program, f"S{number}"], cwd=work, check=True, stdout=subprocess.DEVNULL)
             split_times.append(time.perf_counter() - start)
         print(f"corpus   {len(sources)} sources, {total / 2**20:.2f} MiB, one process a file")
-        for name, times in (("cp", copy_times), ("bassplit", split_times)):
-            print(f"{name:8} {min(times) * 1000:8.1f} {statistics.median(times) * 1000:8.1f}")
-        print(f"bassplit / cp (best)  {min(split_times) / min(copy_times):.2f}  (goal: at most 5)")
+        print_times(copy_times, split_times)
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
