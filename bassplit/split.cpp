@@ -7,6 +7,7 @@
 #include "common/console.h"
 #include "common/errors.h"
 #include "common/files.h"
+#include "common/replacement.h"
 #include "common/system.h"
 #include "common/text.h"
 #include "line_texts.h"
@@ -143,9 +144,10 @@ void RunBassplit(Bassplit& state) {
   // split file would take the source's place.
   if (state.splitName == state.sourceName || dos::SameFile(state.splitName, state.sourceName))
     Stop("Cannot create " + state.splitName + ": it is the source file");
-  std::string newName;
-  if (const int16_t error = CreateSplitFile(state.splitName, newName); error != 0)
-    StopOnError("Cannot create", state.splitName, error);
+  // Written under a new name; an earlier split file stays until the new
+  // one is whole, and a stop on the way leaves it as it was.
+  dos::OpenReplacement(state.splitName, kSplitFile);
+  if (dos::LastError() != 0) StopOnError("Cannot create", state.splitName, dos::LastError());
 
   dos::WriteLine("Splitting: " + state.sourceName + " into " + state.splitName);
   int16_t error = 0;
@@ -153,22 +155,16 @@ void RunBassplit(Bassplit& state) {
     case SplitOutcome::Split:
       break;
     case SplitOutcome::NotText:
-      DiscardSplitFile(newName);
       Stop("Cannot split " + state.sourceName + ": line " + std::to_string(state.nulLine) +
            " holds a NUL byte; it is not a text file");
     case SplitOutcome::ReadFailed:
-      DiscardSplitFile(newName);
       StopOnError("Cannot read", state.sourceName, error);
     case SplitOutcome::WriteFailed:
-      DiscardSplitFile(newName);
       StopOnError("Cannot write", state.splitName, error);
   }
-  bool newKept = false;
-  if (const int16_t failure = PutSplitFileInPlace(state.splitName, newName, newKept); failure != 0) {
-    if (!newKept) StopOnError("Cannot create", state.splitName, failure);
-    dos::WriteLine("Cannot create " + state.splitName + ": " + dos::ErrorMessage(failure));
-    Stop("The new split file is " + newName + ".");
-  }
+  // The last buffered records go to the disk here; a full disk shows now.
+  if (dos::CommitReplacement(kSplitFile) != dos::Commit::Done)
+    StopOnError("Cannot write", state.splitName, dos::LastError());
   const std::vector<std::string> report = ReportLines(state);
   dos::WriteLine(state.splitName + " has been created: " + report.front());
   for (size_t i = 1; i < report.size(); ++i) dos::WriteLine(report[i]);

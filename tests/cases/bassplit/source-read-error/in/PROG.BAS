@@ -1,0 +1,6000 @@
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
+PRINT "one" ' first
+PRINT "two"
