@@ -4,73 +4,28 @@
 // (and, where their lengths changed, in the blanks in front of comments).
 // On a fixture of awkward lines and on every source of the corpus.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <iostream>
 #include <string>
 #include <vector>
+
+#include "../text_files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteAll(const fs::path& path, const std::string& data) {
-  std::ofstream(path, std::ios::binary) << data;
-}
-
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "bassplit-trip-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    if (!path_.empty()) fs::remove_all(path_, ignored);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using text_files::NormalForm;
+using text_files::PhysicalLines;
+using text_files::ReadAll;
+using text_files::WriteAll;
 
 int Run(const fs::path& directory, const std::string& program, const std::string& tail) {
   const std::string command = "cd '" + directory.string() + "' && '" + program + "' " + tail + " >/dev/null";
   return std::system(command.c_str());
-}
-
-// The lines as a DOS text file holds them: up to a Ctrl-Z, each ending at
-// CR (with the LF after it, if any).
-std::vector<std::string> PhysicalLines(const std::string& source) {
-  const std::string text = source.substr(0, source.find('\x1a'));
-  std::vector<std::string> lines;
-  std::string line;
-  for (size_t at = 0; at < text.size(); ++at) {
-    if (text[at] != '\r') {
-      line += text[at];
-      continue;
-    }
-    if (at + 1 < text.size() && text[at + 1] == '\n') ++at;
-    lines.push_back(line);
-    line.clear();
-  }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
-}
-
-std::string Joined(const std::vector<std::string>& lines) {
-  std::string result;
-  for (const std::string& line : lines) result += line + "\r\n";
-  return result;
 }
 
 // A record as the tests read it: where its text starts and what it is.
@@ -212,8 +167,8 @@ void CheckRoundTrip(const fs::path& directory, const std::string& source, Tally&
   ASSERT_EQ(Run(directory, REJOIN_PROGRAM, "PROG"), 0);
   const std::vector<std::string> lines = PhysicalLines(source);
   const std::string merged = ReadAll(directory / "PROG.TRN");
-  EXPECT_EQ(merged, Joined(lines));
-  if (Joined(lines) == source) {
+  EXPECT_EQ(merged, NormalForm(lines));
+  if (NormalForm(lines) == source) {
     EXPECT_EQ(merged, source);
     ++tally.exact;
   }
@@ -224,7 +179,7 @@ void CheckRoundTrip(const fs::path& directory, const std::string& source, Tally&
   ChangeTexts(split, lines, Change::Reverse, changedSplit, expected, tally.records);
   WriteAll(directory / "PROG.SPL", changedSplit);
   ASSERT_EQ(Run(directory, REJOIN_PROGRAM, "PROG"), 0);
-  EXPECT_EQ(ReadAll(directory / "PROG.TRN"), Joined(expected));
+  EXPECT_EQ(ReadAll(directory / "PROG.TRN"), NormalForm(expected));
 
   int ignored = 0;
   ChangeTexts(split, lines, Change::Length, changedSplit, expected, ignored);
@@ -268,7 +223,7 @@ const char kAwkward[] =
     "PRINT \"unclosed at the end   \r\n";
 
 TEST(RoundTrip, AwkwardLinesComeBackAndChangeInPlace) {
-  TempDir work;
+  text_files::TempDir work("bassplit-trip");
   ASSERT_FALSE(work.path().empty());
   Tally tally;
   CheckRoundTrip(work.path(), kAwkward, tally);
@@ -279,7 +234,7 @@ TEST(RoundTrip, AwkwardLinesComeBackAndChangeInPlace) {
 TEST(RoundTrip, EveryCorpusSourceComesBackAndChangesInPlace) {
   const fs::path corpus = CORPUS_DIR;
   if (!fs::is_directory(corpus)) GTEST_SKIP() << "no corpus at " << corpus;
-  TempDir work;
+  text_files::TempDir work("bassplit-trip");
   ASSERT_FALSE(work.path().empty());
   Tally tally;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(corpus)) {
