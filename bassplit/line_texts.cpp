@@ -24,6 +24,15 @@ constexpr std::array<CharClass, 256> kClasses = [] {
 
 CharClass ClassOf(char c) { return kClasses[static_cast<unsigned char>(c)]; }
 
+// Inside a statement (not at its start, not in DATA) only these can matter:
+// a literal, a comment, a colon, or a word (THEN or ELSE starts a statement).
+constexpr std::array<bool, 256> kStops = [] {
+  std::array<bool, 256> table{};
+  for (const unsigned char c : std::string_view("\"':")) table[c] = true;
+  for (int c = 'A'; c <= 'Z'; ++c) table[c] = table[c + 32] = true;
+  return table;
+}();
+
 bool IsKeyword(std::string_view word, std::string_view keyword) {
   if (word.size() != keyword.size()) return false;
   for (size_t i = 0; i < word.size(); ++i)
@@ -58,6 +67,10 @@ void ScanPart(const SourceLine& line, size_t part, ScanState& scan, std::vector<
   // The "_" that continues the line is no code of its own.
   const size_t codeEnd = part + 1 < line.partStarts.size() && end > at ? end - 1 : end;
   while (at < codeEnd) {
+    if (!scan.statementStart && !scan.inData) {
+      while (at < codeEnd && !kStops[static_cast<unsigned char>(text[at])]) ++at;
+      if (at == codeEnd) break;
+    }
     const CharClass kind = ClassOf(text[at]);
     if (kind == CharClass::Blank) {
       ++at;

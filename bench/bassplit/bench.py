@@ -10,7 +10,10 @@
    copied with cp, and split with bassplit, one process a file; the total
    of each and their ratio.
 
-The goal is bassplit within five times cp.
+The goal is bassplit within five times cp. Besides the time on the clock
+each row shows the processor time (user and system): the split file is
+synced to the disk before it takes its name, and waiting for the disk is
+on the clock only.
 
 usage: bench.py [path/to/bassplit] [--rejoin path] [--size MiB] [--runs N]
 The default programs are those of build/release; build them with
@@ -19,6 +22,7 @@ The default programs are those of build/release; build them with
 import argparse
 import importlib.util
 import os
+import resource
 import shutil
 import statistics
 import subprocess
@@ -38,16 +42,39 @@ def rejoin_bench():
     return module
 
 
+def processor_seconds():
+    usage = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return usage.ru_utime + usage.ru_stime
+
+
+class Clock:
+    """Clock and processor time of the child processes run while it is open."""
+
+    def __enter__(self):
+        self.start, self.cpu = time.perf_counter(), processor_seconds()
+        return self
+
+    def __exit__(self, *_):
+        self.seconds = time.perf_counter() - self.start
+        self.processor = processor_seconds() - self.cpu
+
+
 def timed(command, cwd):
-    start = time.perf_counter()
-    subprocess.run(command, cwd=cwd, check=True, stdout=subprocess.DEVNULL)
-    return time.perf_counter() - start
+    with Clock() as clock:
+        subprocess.run(command, cwd=cwd, check=True, stdout=subprocess.DEVNULL)
+    return clock
 
 
 def print_times(copy_times, split_times):
+    print("         clock best   median   processor best   median  (ms)")
     for name, times in (("cp", copy_times), ("bassplit", split_times)):
-        print(f"{name:8} {min(times) * 1000:8.1f} {statistics.median(times) * 1000:8.1f}")
-    print(f"bassplit / cp (best)  {min(split_times) / min(copy_times):.2f}  (goal: at most 5)")
+        clock = [t.seconds * 1000 for t in times]
+        cpu = [t.processor * 1000 for t in times]
+        print(f"{name:8} {min(clock):10.1f} {statistics.median(clock):8.1f}"
+              f" {min(cpu):16.1f} {statistics.median(cpu):8.1f}")
+    best = min(t.seconds for t in split_times) / min(t.seconds for t in copy_times)
+    cpu = min(t.processor for t in split_times) / max(min(t.processor for t in copy_times), 1e-3)
+    print(f"bassplit / cp (best)  clock {best:.2f}, processor {cpu:.2f}  (goal: at most 5)")
 
 
 def large_source(program, rejoin, size, runs):
@@ -70,7 +97,7 @@ def large_source(program, rejoin, size, runs):
                 back = "byte for byte" if a.read() == b.read() else "DIFFERENT"
         print(f"source   {os.path.getsize(source) / 2**20:8.2f} MiB, {lines} logical lines")
         print(f"split    {split_bytes / 2**20:8.2f} MiB, {records} records; rejoin gives the source back {back}")
-        print(f"runs     {runs}, best and median in ms")
+        print(f"runs     {runs}")
         print_times(copy_times, split_times)
     finally:
         shutil.rmtree(work, ignore_errors=True)
@@ -90,14 +117,14 @@ def corpus(program, runs):
         total = sum(os.path.getsize(p) for p in sources)
         copy_times, split_times = [], []
         for _ in range(runs):
-            start = time.perf_counter()
-            for number in range(len(sources)):
-                subprocess.run(["cp", f"S{number}.BAS", f"C{number}.BAS"], cwd=work, check=True)
-            copy_times.append(time.perf_counter() - start)
-            start = time.perf_counter()
-            for number in range(len(sources)):
-                subprocess.run([program, f"S{number}"], cwd=work, check=True, stdout=subprocess.DEVNULL)
-            split_times.append(time.perf_counter() - start)
+            with Clock() as clock:
+                for number in range(len(sources)):
+                    subprocess.run(["cp", f"S{number}.BAS", f"C{number}.BAS"], cwd=work, check=True)
+            copy_times.append(clock)
+            with Clock() as clock:
+                for number in range(len(sources)):
+                    subprocess.run([program, f"S{number}"], cwd=work, check=True, stdout=subprocess.DEVNULL)
+            split_times.append(clock)
         print(f"corpus   {len(sources)} sources, {total / 2**20:.2f} MiB, one process a file")
         print_times(copy_times, split_times)
     finally:
