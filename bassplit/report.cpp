@@ -53,7 +53,7 @@ std::string LinesOf(const std::vector<LeftOutText>& texts) {
     if (i > 0) list += i + 1 == lines.size() && !more ? " and " : ", ";
     list += std::to_string(lines[i]);
   }
-  if (more) list += ", ...";
+  if (more) list += " and more";
   return list;
 }
 
