@@ -23,8 +23,9 @@ size_t FindRem(std::string_view text, size_t at) {
 }
 
 // A record is one line of the split file, so its text cannot hold a line
-// end. A text never spans physical lines (that is told apart), but a
-// physical line may hold a lone LF where the library takes it for text.
+// end. A text never spans physical lines (that is told apart), and the
+// library ends a line at a lone LF too; should a line ever hold one, its
+// text stays out of the split file rather than break it.
 bool HoldsLineFeed(const SourceLine& line, std::string_view text) {
   return line.hasLineFeed && text.find('\n') != kNone;
 }

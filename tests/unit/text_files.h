@@ -39,18 +39,18 @@ class TempDir {
   std::filesystem::path path_;
 };
 
-// The text as a DOS text file holds it: up to a Ctrl-Z, lines ending at CR
-// (with the LF after it, if any).
+// The text as the programs read it: up to a Ctrl-Z, lines ending at CR
+// (with the LF after it, if any) or at a lone LF.
 inline std::vector<std::string> PhysicalLines(const std::string& source) {
   const std::string text = source.substr(0, source.find('\x1a'));
   std::vector<std::string> lines;
   std::string line;
   for (size_t at = 0; at < text.size(); ++at) {
-    if (text[at] != '\r') {
+    if (text[at] != '\r' && text[at] != '\n') {
       line += text[at];
       continue;
     }
-    if (at + 1 < text.size() && text[at + 1] == '\n') ++at;
+    if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') ++at;
     lines.push_back(line);
     line.clear();
   }

@@ -227,6 +227,11 @@ TEST(RoundTrip, AwkwardLinesComeBackAndChangeInPlace) {
   ASSERT_FALSE(work.path().empty());
   Tally tally;
   CheckRoundTrip(work.path(), kAwkward, tally);
+  // The same with LF line ends: the same lines come back, with CR LF.
+  std::string lf = kAwkward;
+  for (size_t at; (at = lf.find("\r\n")) != std::string::npos;) lf.erase(at, 1);
+  CheckRoundTrip(work.path(), lf, tally);
+  EXPECT_EQ(tally.sources, 2);
   EXPECT_EQ(tally.exact, 1);
   EXPECT_GT(tally.records, 15);
 }
