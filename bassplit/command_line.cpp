@@ -3,7 +3,6 @@
 #include <charconv>
 #include <vector>
 
-#include "common/text.h"
 
 namespace bassplit {
 
@@ -90,11 +89,14 @@ bool ParseCommandTail(std::string_view tail, SplitOptions& options, std::string&
 }
 
 void MakeFileNames(std::string_view name, std::string& sourceName, std::string& splitName) {
-  const int32_t dot = dos::FindText(1, name, ".");
-  if (dot != 0) {
-    // The first "." anywhere, even in a directory part such as ..\PROG.
+  // The extension is looked for in the last component only, so that a
+  // directory such as ..\ or SRC.OLD\ keeps its dots; within the component
+  // the first "." counts.
+  const size_t last = name.find_last_of("\\/:");
+  const size_t dot = name.find('.', last == std::string_view::npos ? 0 : last + 1);
+  if (dot != std::string_view::npos) {
     sourceName = name;
-    splitName = dos::LeftText(name, dot) + "SPL";
+    splitName = std::string(name.substr(0, dot + 1)) + "SPL";
   } else {
     sourceName = std::string(name) + ".BAS";
     splitName = std::string(name) + ".SPL";

@@ -18,8 +18,9 @@ namespace bassplit {
 bool ParseCommandTail(std::string_view tail, SplitOptions& options, std::string& name,
                       std::string& problem);
 
-// From the name (already upper case): up to and with its first "." the
-// split file takes SPL; without a "." the source gets .BAS.
+// From the name (already upper case): up to and with the first "." of its
+// last component the split file takes SPL; without such a "." the source
+// gets .BAS.
 void MakeFileNames(std::string_view name, std::string& sourceName, std::string& splitName);
 
 }  // namespace bassplit

@@ -60,8 +60,11 @@ TEST(CommandLine, FileNamesAsRejoinMakesThem) {
       {"PROG", "PROG.BAS", "PROG.SPL"},
       {"PROG.TXT", "PROG.TXT", "PROG.SPL"},
       {"A.B.C", "A.B.C", "A.SPL"},
-      {"..\\PROG", "..\\PROG", ".SPL"},
+      {"..\\PROG", "..\\PROG.BAS", "..\\PROG.SPL"},
+      {"SRC.OLD\\PROG", "SRC.OLD\\PROG.BAS", "SRC.OLD\\PROG.SPL"},
+      {"SRC.OLD/PROG.TXT", "SRC.OLD/PROG.TXT", "SRC.OLD/PROG.SPL"},
       {"SRC\\PROG", "SRC\\PROG.BAS", "SRC\\PROG.SPL"},
+      {"C:PROG", "C:PROG.BAS", "C:PROG.SPL"},
       {"PROG.SPL", "PROG.SPL", "PROG.SPL"},
   };
   for (const Case& c : cases) {

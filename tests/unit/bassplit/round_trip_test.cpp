@@ -23,7 +23,7 @@ using text_files::PhysicalLines;
 using text_files::ReadAll;
 using text_files::WriteAll;
 
-int Run(const fs::path& directory, const std::string& program, const std::string& tail) {
+int RunProgram(const fs::path& directory, const std::string& program, const std::string& tail) {
   const std::string command = "cd '" + directory.string() + "' && '" + program + "' " + tail + " >/dev/null";
   return std::system(command.c_str());
 }
@@ -163,8 +163,8 @@ void CheckRoundTrip(const fs::path& directory, const std::string& source, Tally&
   WriteAll(directory / "PROG.BAS", source);
   fs::remove(directory / "PROG.SPL");
   fs::remove(directory / "PROG.TRN");
-  ASSERT_EQ(Run(directory, BASSPLIT_PROGRAM, "PROG"), 0);
-  ASSERT_EQ(Run(directory, REJOIN_PROGRAM, "PROG"), 0);
+  ASSERT_EQ(RunProgram(directory, BASSPLIT_PROGRAM, "PROG"), 0);
+  ASSERT_EQ(RunProgram(directory, REJOIN_PROGRAM, "PROG"), 0);
   const std::vector<std::string> lines = PhysicalLines(source);
   const std::string merged = ReadAll(directory / "PROG.TRN");
   EXPECT_EQ(merged, NormalForm(lines));
@@ -178,13 +178,13 @@ void CheckRoundTrip(const fs::path& directory, const std::string& source, Tally&
   std::vector<std::string> expected;
   ChangeTexts(split, lines, Change::Reverse, changedSplit, expected, tally.records);
   WriteAll(directory / "PROG.SPL", changedSplit);
-  ASSERT_EQ(Run(directory, REJOIN_PROGRAM, "PROG"), 0);
+  ASSERT_EQ(RunProgram(directory, REJOIN_PROGRAM, "PROG"), 0);
   EXPECT_EQ(ReadAll(directory / "PROG.TRN"), NormalForm(expected));
 
   int ignored = 0;
   ChangeTexts(split, lines, Change::Length, changedSplit, expected, ignored);
   WriteAll(directory / "PROG.SPL", changedSplit);
-  ASSERT_EQ(Run(directory, REJOIN_PROGRAM, "PROG"), 0);
+  ASSERT_EQ(RunProgram(directory, REJOIN_PROGRAM, "PROG"), 0);
   const std::vector<std::string> mergedLines = PhysicalLines(ReadAll(directory / "PROG.TRN"));
   ASSERT_EQ(mergedLines.size(), expected.size());
   for (size_t i = 0; i < mergedLines.size(); ++i)
@@ -234,6 +234,35 @@ TEST(RoundTrip, AwkwardLinesComeBackAndChangeInPlace) {
   EXPECT_EQ(tally.sources, 2);
   EXPECT_EQ(tally.exact, 1);
   EXPECT_GT(tally.records, 15);
+}
+
+// bassplit NAME writes the split file that rejoin NAME reads, whatever the
+// name's dots and folders.
+TEST(RoundTrip, BothProgramsMakeTheSameNames) {
+  struct Case {
+    const char* name;    // as typed, in the folder "work"
+    const char* source;  // the file, from the case's top folder
+    const char* merged;  // what rejoin writes
+  };
+  const Case cases[] = {
+      {"PROG", "work/PROG.BAS", "work/PROG.TRN"},
+      {"prog.txt", "work/prog.txt", "work/PROG.TRN"},
+      {"A.B.C", "work/A.B.C", "work/A.TRN"},
+      {"..\\UP", "UP.BAS", "UP.TRN"},
+      {"SRC.OLD\\PROG", "work/SRC.OLD/PROG.BAS", "work/SRC.OLD/PROG.TRN"},
+      {"SRC.OLD/PROG.TXT", "work/SRC.OLD/PROG.TXT", "work/SRC.OLD/PROG.TRN"},
+  };
+  const std::string source = "PRINT \"Hello\" ' greet\r\n";
+  for (const Case& c : cases) {
+    text_files::TempDir top("bassplit-names");
+    ASSERT_FALSE(top.path().empty());
+    fs::create_directories(top.path() / "work" / "SRC.OLD");
+    WriteAll(top.path() / c.source, source);
+    const std::string tail = std::string("'") + c.name + "'";
+    ASSERT_EQ(RunProgram(top.path() / "work", BASSPLIT_PROGRAM, tail), 0) << c.name;
+    ASSERT_EQ(RunProgram(top.path() / "work", REJOIN_PROGRAM, tail), 0) << c.name;
+    EXPECT_EQ(ReadAll(top.path() / c.merged), source) << c.name;
+  }
 }
 
 TEST(RoundTrip, EveryCorpusSourceComesBackAndChangesInPlace) {
