@@ -18,24 +18,6 @@
 
 namespace bassplit {
 
-const std::string_view kUsage =
-    "Usage: bassplit [/L] [/S] [/C] [/M:n] PROG\n"
-    "\n"
-    "Writes PROG.SPL, the split file that REJOIN reads: a record for every\n"
-    "string literal and every comment of PROG.BAS, numbered by the source's\n"
-    "logical lines. Edit the texts in PROG.SPL, then run REJOIN PROG to get\n"
-    "PROG.TRN, the source with the new texts.\n"
-    "\n"
-    "  /L     list the texts left out (REJOIN could not put them back in\n"
-    "         their place), with where they are and why\n"
-    "  /S     split the literals (without /C: the literals only)\n"
-    "  /C     split the comments (without /S: the comments only)\n"
-    "  /M:n   split only literals of at least n characters\n"
-    "\n"
-    "The name is completed as REJOIN completes it: PROG reads PROG.BAS,\n"
-    "prog.txt reads PROG.TXT; both write PROG.SPL. Exit code 0 when the\n"
-    "split file was written, 1 when it was not.";
-
 namespace {
 
 constexpr int kNameLimit = 127;
@@ -56,7 +38,7 @@ constexpr unsigned char kFastLoadMark = 0xFC;
 
 [[noreturn]] void StopWithUsage(std::string_view problem) {
   dos::WriteLine("Not understood: " + std::string(problem));
-  dos::WriteLine("Usage: bassplit [/L] [/S] [/C] [/M:n] PROG   (bassplit /? tells more)");
+  dos::WriteLine("Usage: bassplit [/L] [/S] [/C] [/M:n] [SOURCE]   (bassplit --help tells more)");
   dos::EndProgram(1);
 }
 

@@ -9,8 +9,6 @@
 
 namespace bassplit {
 
-extern const std::string_view kUsage;
-
 enum class SplitOutcome {
   Split,        // every line was read and its records written
   NotText,      // the source holds a NUL byte (in state.nulLine)
