@@ -106,16 +106,17 @@ void RunBassplit(Bassplit& state) {
   dos::WriteLine("Copyright (C) The qbtools authors.  Free software.");
   dos::WriteLine();
 
-  std::string tail = dos::CommandTail();
-  if (tail.empty()) {
-    dos::WriteText("Source file name: ");
-    tail = dos::ReadConsoleLine(kNameLimit);
-    if (tail.empty()) return;
-  }
+  // Switches alone (or nothing) on the command line: the name is asked for,
+  // and the answer may hold switches too.
   std::string name;
   std::string problem;
-  if (!ParseCommandTail(tail, state.options, name, problem)) StopWithUsage(problem);
-  if (name.empty()) StopWithUsage("no source name");
+  if (!ParseCommandTail(dos::CommandTail(), state.options, name, problem)) StopWithUsage(problem);
+  if (name.empty()) {
+    dos::WriteText("Source file name: ");
+    if (!ParseCommandTail(dos::ReadConsoleLine(kNameLimit), state.options, name, problem))
+      StopWithUsage(problem);
+    if (name.empty()) return;
+  }
   MakeFileNames(dos::UpperCase(name), state.sourceName, state.splitName);
 
   dos::OpenFile(state.sourceName, kSourceFile, dos::OpenMode::Input);
