@@ -100,6 +100,8 @@ bool RunCommand(MakeState& state, const std::string& command) {
   } else {
     result = dos::RunProgram(program, arguments);
   }
+  // A program that could not be started at all is named, with the reason.
+  if (const std::string problem = dos::LastRunProblem(); !problem.empty()) dos::WriteLine(problem);
   dos::WriteLine();
   return result != 0 && !ignored;
 }
