@@ -60,6 +60,12 @@ void WriteLine(std::string_view text) {
   g_console.column = 0;
 }
 
+void WriteErrorLine(std::string_view text) {
+  std::string line(text);
+  line += '\n';
+  host::WriteStandard(2, line);
+}
+
 void WriteNumber(int16_t number) { WriteLine(DecimalText(number) + " "); }
 
 int32_t ConsoleColumn() { return g_console.column; }

@@ -16,6 +16,10 @@ void WriteText(std::string_view text);
 void WriteLine(std::string_view text = {});
 void WriteNumber(int16_t number);  // " 12 " / "-12 " and a line end
 
+// One line on standard error: what a user of this host must learn (why a
+// run failed) where the programs' own output has no line for it.
+void WriteErrorLine(std::string_view text);
+
 // One line from standard input, at most limit characters kept. End of input
 // counts as an empty line. A line end follows on standard output unless both
 // standard input and output are terminals.

@@ -37,7 +37,8 @@ struct DosRunOutcome {
   std::string reason;     // NotStarted: why, in words
   bool noDosbox = false;  // NotStarted because no DOSBox is to be had
   int timeLimit = 0;      // TimedOut: the seconds that ran out
-  int signal = 0;         // Interrupted: the host signal that stopped the run
+  int signal = 0;         // Interrupted: the host signal that stopped the run;
+                          // TimedOut: the one that stopped DOSBox
 };
 
 // A DOS executable: a .EXE file that starts with "MZ" or "ZM", or a .COM

@@ -511,6 +511,7 @@ DosRunOutcome RunInDosbox(const DosCommand& command) {
   } else {
     outcome.kind = DosRunOutcome::Kind::TimedOut;
     outcome.timeLimit = limit;
+    outcome.signal = SIGTERM;
   }
   return outcome;
 }

@@ -86,10 +86,10 @@ uint16_t RunDos(const DosCommand& command, std::string_view shownName) {
       case DosRunOutcome::Kind::TimedOut:
         g_runProblem = std::string(shownName) + " did not end within " + std::to_string(outcome.timeLimit) +
                        " seconds (DOSRUN_TIMEOUT); DOSBox was stopped";
-        return 0x200;
+        return static_cast<uint16_t>(0x200 | (outcome.signal & 0xFF));
       case DosRunOutcome::Kind::Interrupted:
         if (!IsInterruptKey(outcome.signal)) EndBySignal(outcome.signal);
-        return 0x100;
+        return static_cast<uint16_t>(0x100 | (outcome.signal & 0xFF));
     }
     return 0x200;
   });
