@@ -31,13 +31,13 @@ bool HoldsLineBreak(std::string_view text) {
   return text.find_first_of(std::string_view("\r\n\x1A\0", 4)) != std::string_view::npos;
 }
 
-// "<", ">" or "|" outside double quotes: DOSBox's command processor would
-// take them as redirection, where DOS hands them to the program.
-bool HoldsRedirection(std::string_view text) {
+// One of the characters outside double quotes: there DOSBox's command
+// processor takes them as redirection.
+bool HoldsUnquoted(std::string_view text, std::string_view characters) {
   bool quoted = false;
   for (char c : text) {
     if (c == '"') quoted = !quoted;
-    else if (!quoted && (c == '<' || c == '>' || c == '|')) return true;
+    else if (!quoted && characters.find(c) != std::string_view::npos) return true;
   }
   return false;
 }
@@ -221,7 +221,7 @@ Plan MakePlan(const Request& request) {
     plan.failure = "the command holds a line end or a control character that DOS cannot take";
     return plan;
   }
-  if (request.mode == Mode::Program && HoldsRedirection(request.tail)) {
+  if (request.mode == Mode::Program && HoldsUnquoted(request.tail, "<>|")) {
     plan.failure = "its command tail holds <, > or | outside quotes, which DOSBox would take as redirection";
     return plan;
   }
@@ -232,6 +232,7 @@ Plan MakePlan(const Request& request) {
       break;
     case Mode::Batch:
       plan.batchName = UpperAscii(BaseName(request.program));
+      plan.outputPerLine = true;
       plan.command = TempName(temp, "B\\" + plan.batchName) + (tail.empty() ? "" : " " + tail);
       break;
     case Mode::CommandLine:
@@ -274,20 +275,34 @@ std::string OuterBatch(const Plan& plan, bool input) {
   // redirections hold for everything it starts, batch files included.
   const char t = plan.tempDrive;
   return "@ECHO OFF\r\nZ:\\COMMAND.COM /C " + TempName(t, "CMD.BAT") + " <" +
-         (input ? TempName(t, "IN") : std::string("NUL")) + " >" + TempName(t, "OUT") + "\r\n" +
-         "ECHO done >" + TempName(t, "DONE") + "\r\nEXIT\r\n";
+         (input ? TempName(t, "IN") : std::string("NUL")) +
+         (plan.outputPerLine ? std::string() : " >" + TempName(t, "OUT")) + "\r\n" + "ECHO done >" +
+         TempName(t, "DONE") + "\r\nEXIT\r\n";
 }
 
 std::string CommandBatch(const Plan& plan) {
   return "@ECHO OFF\r\n" + plan.command + "\r\n" + ExitCodeLines(plan.tempDrive);
 }
 
-std::string BatchWithExitCode(std::string_view userBatch, char tempDrive) {
-  std::string text(userBatch.substr(0, userBatch.find('\x1A')));
-  if (!text.empty() && text.back() != '\n') text += "\r\n";
+std::string BatchCopy(std::string_view userBatch, char tempDrive) {
+  const std::string_view text = userBatch.substr(0, userBatch.find('\x1A'));
+  const std::string append = ">>" + TempName(tempDrive, "OUT");
+  std::string copy;
+  size_t from = 0;
+  while (from < text.size()) {
+    size_t end = text.find('\n', from);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(from, end - from);
+    from = end + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    copy += line;
+    const size_t first = line.find_first_not_of(" \t@");
+    if (first != std::string_view::npos && line[first] != ':' && !HoldsUnquoted(line, ">")) copy += append;
+    copy += "\r\n";
+  }
   // DOSBox's command processor does not come back from a batch file that a
   // batch file calls, so the exit code is caught at the end of the copy.
-  return text + ExitCodeLines(tempDrive);
+  return copy + ExitCodeLines(tempDrive);
 }
 
 bool ParseExitCode(std::string_view text, int& code) {

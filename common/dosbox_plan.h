@@ -37,6 +37,10 @@ struct Plan {
   char tempDrive = 'Y';
   std::string command;          // the DOS command line that is run
   std::string batchName;        // Batch: the copy's name in the folder B
+  // Output is redirected line by line in the batch file's copy, not once
+  // around the command (DOSBox's command processor puts standard output
+  // back on its console after any line with a redirection of its own).
+  bool outputPerLine = false;
 };
 
 Plan MakePlan(const Request& request);
@@ -50,9 +54,10 @@ std::string Configuration(const Plan& plan, const std::string& tempDirectory);
 std::string OuterBatch(const Plan& plan, bool input);
 // CMD.BAT: the command, then the lines that write its exit code into RC.
 std::string CommandBatch(const Plan& plan);
-// A user's batch file with the exit-code lines after its end (a Ctrl-Z ends
-// it, as it ends a batch file for DOS).
-std::string BatchWithExitCode(std::string_view userBatch, char tempDrive);
+// The copy of a user's batch file that runs: every command line without an
+// output redirection of its own appends to OUT, and the exit-code lines
+// follow its end (a Ctrl-Z ends it, as it ends a batch file for DOS).
+std::string BatchCopy(std::string_view userBatch, char tempDrive);
 
 // The exit code written into RC; false when the text holds none.
 bool ParseExitCode(std::string_view text, int& code);

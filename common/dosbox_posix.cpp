@@ -471,7 +471,7 @@ DosRunOutcome RunInDosbox(const DosCommand& command) {
                  WriteNewFile(drive + "/CMD.BAT", dosbox::CommandBatch(plan));
   if (command.kind == DosCommandKind::Batch)
     written = written && WriteNewFile(drive + "/B/" + plan.batchName,
-                                      dosbox::BatchWithExitCode(userBatch, plan.tempDrive));
+                                      dosbox::BatchCopy(userBatch, plan.tempDrive));
   if (!written) return NotStarted(std::string("the temporary folder cannot be filled: ") + std::strerror(errno));
 
   DosRunOutcome outcome;

@@ -25,6 +25,10 @@ A case is a directory:
              in/; every file of out/ must be there.
   deleted    paths of in/ that the run is expected to remove
   ignore     glob patterns of paths not compared (names made from the clock)
+  requires   what the case needs, one a line: a program looked for on the
+             case's PATH, or a path (@HELPERS@ and the like allowed). When
+             one is missing the case is skipped (exit code 77), except in CI
+             (CI set), where that is a failure.
 
 The program runs in a fresh temporary directory, in a session of its own
 (no controlling terminal), with a time limit. With GOLDEN_UPDATE=1 the
@@ -43,6 +47,7 @@ import time
 import calendar
 
 TIME_LIMIT = 60
+SKIPPED = 77
 
 
 def read(path, default=b""):
@@ -121,6 +126,18 @@ def main():
                 continue
             name, _, value = line.partition("=")
             env[name] = subst(value)
+
+        for need in lines_of(os.path.join(case, "requires")):
+            if not need:
+                continue
+            need = subst(need)
+            found = os.path.exists(need) if "/" in need else shutil.which(need, path=env.get("PATH", ""))
+            if not found:
+                if os.environ.get("CI"):
+                    print(f"FAIL: the case needs {need}, which is missing")
+                    return 1
+                print(f"SKIP: the case needs {need}, which is missing")
+                return SKIPPED
 
         inputs = os.path.join(case, "in")
         if os.path.isdir(inputs):

@@ -150,7 +150,8 @@ TEST_F(Programs, ResultWords) {
   WriteScript("int.sh", "kill -INT $$");
   WriteScript("quit.sh", "kill -QUIT $$");
   WriteScript("plain.sh", "exit 0", 0644);
-  WriteHostFile("garbage.exe", "MZ not a host program\n");
+  // No "MZ": a DOS program would run in DOSBox.
+  WriteHostFile("garbage.exe", "not a host program\n");
   chmod("garbage.exe", 0755);
   std::filesystem::create_directory("DIR.EXE");
   struct Case {
