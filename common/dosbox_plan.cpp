@@ -225,6 +225,8 @@ Plan MakePlan(const Request& request) {
     plan.failure = "its command tail holds <, > or | outside quotes, which DOSBox would take as redirection";
     return plan;
   }
+  for (const std::string& variable : request.environment)
+    if (!HoldsLineBreak(variable)) plan.environment.push_back(EscapePercent(variable));
   const std::string tail = EscapePercent(request.tail);
   switch (request.mode) {
     case Mode::Program:
@@ -262,6 +264,7 @@ std::string Configuration(const Plan& plan, const std::string& tempDirectory) {
   for (const Mount& mount : plan.mounts)
     text += "MOUNT " + std::string(1, mount.letter) + " \"" + EscapePercent(mount.directory) + "\"\n";
   text += "MOUNT " + std::string(1, plan.tempDrive) + " \"" + EscapePercent(tempDirectory) + "\"\n";
+  for (const std::string& variable : plan.environment) text += "SET " + variable + "\n";
   text += std::string(1, plan.currentDrive) + ":\n";
   text += "CD " + EscapePercent(plan.currentDirectory) + "\n";
   text += TempName(plan.tempDrive, "RUN.BAT") + "\n";

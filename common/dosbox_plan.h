@@ -27,6 +27,8 @@ struct Request {
   std::string tail;              // the command tail, or the command line
   std::string currentDirectory;  // absolute host path
   std::vector<Mount> drives;     // the DOS_DRIVE_X folders that exist
+  // Variables set for the program (LIB, INCLUDE), as NAME=value.
+  std::vector<std::string> environment;
 };
 
 struct Plan {
@@ -36,6 +38,7 @@ struct Plan {
   std::string currentDirectory = "\\";  // from the drive's root
   char tempDrive = 'Y';
   std::string command;          // the DOS command line that is run
+  std::vector<std::string> environment;  // NAME=value, set before it runs
   std::string batchName;        // Batch: the copy's name in the folder B
   // Output is redirected line by line in the batch file's copy, not once
   // around the command (DOSBox's command processor puts standard output

@@ -448,6 +448,11 @@ DosRunOutcome RunInDosbox(const DosCommand& command) {
     return NotStarted("the current folder cannot be named");
   request.currentDirectory = directory;
   request.drives = MappedDrives();
+  // The search lists of DOS compilers and linkers, written as DOS names.
+  for (const char* name : {"LIB", "INCLUDE"}) {
+    std::string value;
+    if (host::GetEnvironment(name, value) && !value.empty()) request.environment.push_back(name + ("=" + value));
+  }
   const dosbox::Plan plan = dosbox::MakePlan(request);
   if (!plan.failure.empty()) return NotStarted(plan.failure);
   std::string userBatch;

@@ -162,6 +162,7 @@ TEST(DosboxPlan, SettingsAndBatchFiles) {
   request.tail = "A;";
   request.currentDirectory = "/d/src";
   request.drives = {{'Q', "/d"}, {'R', "/r 100%"}};
+  request.environment = {"LIB=Q:\\LIB;R:\\", "INCLUDE=50%", "BAD=a\r\nDEL *.*"};
   const Plan plan = MakePlan(request);
   ASSERT_EQ(plan.failure, "");
 
@@ -171,7 +172,8 @@ TEST(DosboxPlan, SettingsAndBatchFiles) {
   const std::string autoexec = settings.substr(settings.find("[autoexec]"));
   EXPECT_EQ(autoexec,
             "[autoexec]\n@ECHO OFF\nMOUNT C \"/w\"\nMOUNT Q \"/d\"\nMOUNT R \"/r 100%%\"\n"
-            "MOUNT Y \"/tmp/dosrun.X/drive\"\nQ:\nCD \\SRC\nY:\\RUN.BAT\nEXIT\n");
+            "MOUNT Y \"/tmp/dosrun.X/drive\"\nSET LIB=Q:\\LIB;R:\\\nSET INCLUDE=50%%\nQ:\nCD \\SRC\n"
+            "Y:\\RUN.BAT\nEXIT\n");
 
   EXPECT_EQ(OuterBatch(plan, true),
             "@ECHO OFF\r\nZ:\\COMMAND.COM /C Y:\\CMD.BAT <Y:\\IN >Y:\\OUT\r\nECHO done >Y:\\DONE\r\nEXIT\r\n");

@@ -1,5 +1,5 @@
 @ECHO OFF
-ECHO building %1
+ECHO building %1 with LIB=[%LIB%]
 COPY PART.TXT WHOLE.TXT >NUL
 DEL PART.TXT
 TAILEXIT 3 done
