@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
+#include "common/dos_names.h"
 #include "common/files.h"
 
 namespace dos {
@@ -33,12 +35,20 @@ struct FileSlot {
   // until a search is made.
   size_t ctrlZFrom = SIZE_MAX;
   size_t ctrlZAt = 0;
+  // One bit per byte of the read-ahead, set at each CR and LF; made once per
+  // piece (lineEndsReady) so that finding a line's end costs no scan.
+  std::vector<uint64_t> lineEnds;
+  bool lineEndsReady = false;
   std::unordered_map<int64_t, ReadPiece> pieces;  // earlier read-ahead by start
   uint64_t useClock = 0;
   bool jumped = false;    // a read went elsewhere than straight on: keep pieces
   std::string pending;    // bytes not yet written, starting at pendingStart
   int64_t pendingStart = 0;
   int deferredError = 0;  // a failed collected write, reported again at close
+  // A replacement (common/replacement.h): written under newPath, which takes
+  // the name replaces only once everything is written.
+  std::string newPath;
+  std::string replaces;
 };
 
 struct FileTable {
@@ -50,5 +60,19 @@ FileTable& TheFileTable();
 void DropReadAhead(FileSlot& slot);
 // Sends every collected write to its file (before a program runs, at exit).
 void FlushAllFiles();
+// The free slot of a number to open; nullptr (recorded) when the number is
+// invalid or in use.
+FileSlot* SlotToOpen(int number);
+// A name resolved for opening or creating a file; false (recorded) for a
+// name with wildcards or one that leads nowhere.
+bool ResolveToOpen(std::string_view name, names::Resolved& resolved);
+// Sends the slot's collected writes; false (recorded) when they failed.
+bool FlushWrites(FileSlot& slot);
+// A file was created or opened for writing: directory listings may be stale,
+// and collected writes must reach the disk at exit.
+void NoteOutputOpened();
+// Removes the new files of replacements never committed: a program that
+// ends without committing one has not finished it (replacement.cpp).
+void DiscardAllReplacements();
 
 }  // namespace dos

@@ -28,10 +28,15 @@ void CloseFile(std::initializer_list<int> numbers = {});
 // Lowest free file number, 0 when all are in use.
 int FreeFileNumber();
 
+// The next text line without its line end: a CR LF pair, a lone CR or a
+// lone LF ends it; a Ctrl-Z or the end of the file ends the data.
 std::string ReadLine(int number);
 // The same into a text whose storage is reused: for reading many lines.
 void ReadLine(int number, std::string& line);
 std::string ReadField(int number);
+// True at the end of the data (the physical end or a Ctrl-Z). A read that
+// fails is never taken for the end: AtEnd is then false with LastError set,
+// as ReadLine, ReadField and ReadBytes report it too.
 bool AtEnd(int number);
 void WriteFileText(int number, std::string_view text, bool lineEnd);
 // Characters written to the file since its last line end.

@@ -27,8 +27,9 @@ bool EnvironmentHas(std::string_view name);
 // Start a program file (a DOS name) with a command tail and wait for it. The
 // tail is split into arguments at blanks and tabs outside double quotes.
 // Result word: 0 for a normal end with code 0; exit code in the low byte and
-// the kind of ending in the high byte (1 Ctrl-C, 2 another signal); a program
-// that cannot be started gives the DOS error (2, 5, 8, 11).
+// the kind of ending in the high byte (1 Ctrl-C, 2 another signal), and for
+// those two the host's signal number in the low byte; a program that cannot
+// be started gives the DOS error (2, 5, 8, 11).
 // A DOS executable (an MZ .EXE, a .COM that is not a host executable) runs
 // in DOSBox (common/dosbox.h); the result is its exit code, 11 when it
 // cannot be started.

@@ -4,22 +4,35 @@
 A case is a directory:
   args       the program's arguments, one per line (absent: none). The
              command tail is these joined by single blanks. A line may hold
-             blanks of its own; only the line end is removed.
+             blanks of its own; only the line end is removed. @DIR@ is
+             replaced as in env.
   stdin      bytes fed to standard input (absent: empty input)
   env        NAME=VALUE lines added to a small fixed environment; "-NAME"
              removes a variable. In values, @DIR@ is the case's temporary
              directory, @HELPERS@ the folder of the test helper programs,
-             @BIN@ the folder of the program under test.
+             @BIN@ the folder of the program under test, @FAULT@ the
+             fault-injection library (tests/fault/fault_inject.c says how
+             to steer it; with LD_PRELOAD set, the sanitizers are told to
+             accept a library loaded before their runtime).
   in/        files copied into the temporary directory before the run
+  generate   "PATH COUNT TEXT" lines: COUNT lines of TEXT, each with CR LF,
+             appended to PATH (after in/ is copied), for inputs too large to
+             keep; {n} in TEXT is the line's number within the COUNT
   links      "NAME -> TARGET" lines: symbolic links made in the temporary
              directory (targets take @DIR@ too), for example to /dev/full
   cwd        a folder inside the temporary directory to run in (made if
              missing), so that names with ..\ stay inside the case
+  modes      "PATH OCTAL" lines: access rights to set before the run
+  expect_modes
+             "PATH OCTAL" lines: the access rights those files must have
+             afterwards
   mtimes     "PATH YYYY-MM-DD HH:MM:SS" lines: modification times to set
              (TZ is UTC unless env sets it)
   stdout, stderr, exit
-             what is expected (absent: empty, empty, 0). @DIR@ is replaced
-             in stdout and stderr before comparing.
+             what is expected (absent: empty, empty, 0). @DIR@ and @BIN@
+             are replaced in stdout and stderr before comparing, and
+             @UDIR@ by the temporary directory in upper case (as a program
+             that upper-cases its names shows it).
   out/       files expected afterwards. Every file in the directory after
              the run must be in out/ (equal bytes), or come unchanged from
              in/; every file of out/ must be there.
@@ -103,6 +116,7 @@ def main():
     parser.add_argument("--bin-dir", default="")
     parser.add_argument("--helpers", default="")
     parser.add_argument("--source-dir", default="")
+    parser.add_argument("--fault", default="")
     parser.add_argument("case")
     options = parser.parse_args()
     case = os.path.abspath(options.case)
@@ -111,8 +125,10 @@ def main():
     work = tempfile.mkdtemp(prefix="golden-")
     try:
         def subst(text):
-            return (text.replace("@DIR@", work).replace("@HELPERS@", options.helpers)
-                    .replace("@BIN@", options.bin_dir).replace("@SRC@", options.source_dir))
+            return (text.replace("@UDIR@", work.upper()).replace("@DIR@", work)
+                    .replace("@HELPERS@", options.helpers)
+                    .replace("@BIN@", options.bin_dir).replace("@SRC@", options.source_dir)
+                    .replace("@FAULT@", options.fault))
 
         env = {"PATH": "/usr/bin:/bin", "TZ": "UTC", "LC_ALL": "C", "HOME": work}
         for sanitizer in ("ASAN_OPTIONS", "UBSAN_OPTIONS"):
@@ -126,6 +142,9 @@ def main():
                 continue
             name, _, value = line.partition("=")
             env[name] = subst(value)
+        if env.get("LD_PRELOAD"):
+            asan = env.get("ASAN_OPTIONS", "")
+            env["ASAN_OPTIONS"] = (asan + ":" if asan else "") + "verify_asan_link_order=0"
 
         for need in lines_of(os.path.join(case, "requires")):
             if not need:
@@ -142,10 +161,20 @@ def main():
         inputs = os.path.join(case, "in")
         if os.path.isdir(inputs):
             shutil.copytree(inputs, work, symlinks=True, dirs_exist_ok=True)
+        for line in lines_of(os.path.join(case, "generate")):
+            if line:
+                path, count, text = line.split(" ", 2)
+                with open(os.path.join(work, path), "ab") as f:
+                    f.write(b"".join(text.replace("{n}", str(n)).encode("latin-1") + b"\r\n"
+                                     for n in range(1, int(count) + 1)))
         for line in lines_of(os.path.join(case, "links")):
             if line:
                 name, _, target = line.partition(" -> ")
                 os.symlink(subst(target), os.path.join(work, name))
+        for line in lines_of(os.path.join(case, "modes")):
+            if line:
+                path, _, mode = line.partition(" ")
+                os.chmod(os.path.join(work, path), int(mode, 8))
         old_tz = os.environ.get("TZ")
         for line in lines_of(os.path.join(case, "mtimes")):
             if line:
@@ -167,7 +196,7 @@ def main():
         if cwd_lines:
             run_in = os.path.join(work, cwd_lines[0])
             os.makedirs(run_in, exist_ok=True)
-        args = [options.program] + lines_of(os.path.join(case, "args"))
+        args = [options.program] + [subst(a) for a in lines_of(os.path.join(case, "args"))]
         try:
             run = subprocess.run(args, cwd=run_in, env=env, input=read(os.path.join(case, "stdin")),
                                  capture_output=True, timeout=TIME_LIMIT, start_new_session=True)
@@ -183,7 +212,9 @@ def main():
 
         if update:
             for name, data in (("stdout", run.stdout), ("stderr", run.stderr)):
-                data = data.replace(work.encode(), b"@DIR@")
+                data = data.replace(work.encode(), b"@DIR@").replace(work.upper().encode(), b"@UDIR@")
+                if options.bin_dir:
+                    data = data.replace(options.bin_dir.encode(), b"@BIN@")
                 path = os.path.join(case, name)
                 if data:
                     with open(path, "wb") as f:
@@ -255,6 +286,17 @@ def main():
             else:
                 print(f"--- file {path}: written, not expected")
                 failed = True
+        for line in lines_of(os.path.join(case, "expect_modes")):
+            if line:
+                path, _, mode = line.partition(" ")
+                try:
+                    actual_mode = os.stat(os.path.join(work, path)).st_mode & 0o7777
+                except FileNotFoundError:
+                    actual_mode = None
+                if actual_mode != int(mode, 8):
+                    shown = "missing" if actual_mode is None else f"{actual_mode:o}"
+                    print(f"--- mode of {path}: expected {mode}, got {shown}")
+                    failed = True
         if failed:
             print(f"FAIL: {case}")
             return 1
