@@ -67,14 +67,8 @@ bool ReadWholeFile(const std::string& path, std::string& bytes) {
 bool WriteNewFile(const std::string& path, std::string_view bytes) {
   const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return false;
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<size_t>(n);
-  }
-  return close(fd) == 0 && done == bytes.size();
+  const bool written = host::WriteAt(fd, 0, bytes.data(), bytes.size(), false) == 0;
+  return close(fd) == 0 && written;
 }
 
 // Removes a folder and everything in it; links are removed, never followed.
