@@ -37,6 +37,8 @@ constexpr int kStopSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
 constexpr long kPollNanoseconds = 5 * 1000 * 1000;
 // How long DOSBox gets to end after being asked to, before it is killed.
 constexpr int kStopGraceMilliseconds = 2000;
+// How long an open standard input may stay silent before it counts as ended.
+constexpr double kInputIdleSeconds = 2.0;
 
 double MonotonicSeconds() {
   timespec now{};
@@ -224,15 +226,21 @@ struct Watch {
 
 // Standard input, unless it is a terminal, saved whole into the file; false
 // (and nothing saved) when it is a terminal or the run was stopped meanwhile.
+// A pipe that stays open without a byte for kInputIdleSeconds counts as
+// ended, so that a caller's idle channel (ssh without -n, say) does not hold
+// every run until its time limit.
 bool SaveStandardInput(const std::string& path, Watch& watch) {
   if (host::IsTerminal(0)) return false;
   std::string bytes;
+  double lastByte = MonotonicSeconds();
   for (;;) {
     if (watch.Due()) return false;
     pollfd entry{0, POLLIN, 0};
     const int ready = poll(&entry, 1, 20);
     if (ready < 0 && errno != EINTR) break;
+    if (ready == 0 && MonotonicSeconds() - lastByte >= kInputIdleSeconds) break;
     if (ready <= 0) continue;
+    lastByte = MonotonicSeconds();
     char buffer[65536];
     const ssize_t n = read(0, buffer, sizeof buffer);
     if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;

@@ -193,7 +193,27 @@ def prjmaint_ctrl_c(scene):
     scene.check_clean()
 
 
-SCENARIOS = {f.__name__: f for f in (dates, second_run, time_limit, ctrl_c, terminate, prjmaint_ctrl_c)}
+def idle_input(scene):
+    """Standard input left open without a byte counts as ended after a while."""
+    scene.program("READLINE.COM")
+    child = subprocess.Popen([scene.tool("dosrun"), "READLINE"], cwd=scene.work, env=scene.env,
+                             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                             start_new_session=True)
+    child.stdin.write(b"the answer\r\n")
+    child.stdin.flush()
+    try:
+        # The pipe stays open all along.
+        child.wait(timeout=LIMIT)
+        out = child.stdout.read()
+    finally:
+        child.stdin.close()
+    check(child.returncode == 0, f"exit code {child.returncode}")
+    check(out == b"Line: [the answer]\r\n", f"stdout {out!r}")
+    scene.check_clean()
+
+
+SCENARIOS = {f.__name__: f for f in (dates, second_run, time_limit, ctrl_c, terminate, prjmaint_ctrl_c,
+                                     idle_input)}
 
 
 def main():
