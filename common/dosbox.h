@@ -53,7 +53,8 @@ DosRunOutcome RunInDosbox(const DosCommand& command);
 
 // Ctrl-C or Ctrl-\ (a child so ended has kind 1 in its result word).
 bool IsInterruptKey(int signal);
-// Ends the program the way the signal ends it.
+// Ends the program the way the signal ends it (through the program's own
+// handler of it, if it has one).
 [[noreturn]] void EndBySignal(int signal);
 
 }  // namespace dos

@@ -526,11 +526,13 @@ DosRunOutcome RunInDosbox(const DosCommand& command) {
 bool IsInterruptKey(int signal) { return signal == SIGINT || signal == SIGQUIT; }
 
 void EndBySignal(int signal) {
-  std::signal(signal, SIG_DFL);
   sigset_t one;
   sigemptyset(&one);
   sigaddset(&one, signal);
   sigprocmask(SIG_UNBLOCK, &one, nullptr);
+  // A handler of the program's own (one that cleans up) runs first.
+  raise(signal);
+  std::signal(signal, SIG_DFL);
   raise(signal);
   std::_Exit(128 + signal);
 }
