@@ -466,6 +466,8 @@ DosRunOutcome RunInDosbox(const DosCommand& command) {
   HeldSignals signals;
   TempFolder folder;
   if (folder.path().empty()) return NotStarted("no temporary folder can be made: " + folder.error());
+  if (folder.path().find_first_of("\"\r\n") != std::string::npos)
+    return NotStarted("TMPDIR names a folder that DOSBox cannot mount");
   Watch watch{signals, MonotonicSeconds() + limit};
   const std::string& root = folder.path();
   const std::string drive = root + "/drive";
