@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """End-to-end runs through DOSBox that a golden case cannot express: file
-dates, a second PRJMAINT run, the time limit, Ctrl-C and termination.
+dates, a second PRJMAINT run, the time limit, Ctrl-C and termination, an
+idle standard input, and the one-command build of examples/.
 
-    scenarios.py --bin BUILD_DIR --helpers HELPERS_DIR SCENARIO
+    scenarios.py --bin BUILD_DIR --helpers HELPERS_DIR [--source SOURCE_DIR] SCENARIO
 
 Each scenario runs in a fresh temporary folder with its own TMPDIR, and
 checks at the end that DOSBox left no process and the run no temporary file.
@@ -34,6 +35,7 @@ def check(condition, what):
 class Scene:
     def __init__(self, options, root):
         self.bin = options.bin
+        self.source = options.source
         self.helpers = options.helpers
         self.root = root
         self.work = os.path.join(root, "work")
@@ -212,14 +214,43 @@ def idle_input(scene):
     scene.check_clean()
 
 
+def example_build(scene):
+    """examples/BUILD.MAK in one command: LITMOVER, then the stand-in BC and LINK through DOSBox."""
+    examples = os.path.join(scene.source, "examples")
+    for name in ("LOANCALC.BAS", "BUILD.MAK"):
+        shutil.copy(os.path.join(examples, name), scene.work)
+    shutil.copy(os.path.join(scene.bin, "litmover", "LMKRNL.OBJ"), scene.work)
+    tools = os.path.join(scene.root, "tools")
+    os.makedirs(tools)
+    os.symlink(scene.tool("litmover"), os.path.join(tools, "LITMOVER.EXE"))
+    for name in ("BC.COM", "LINK.COM"):
+        subprocess.run(["nasm", "-f", "bin", "-o", os.path.join(tools, name),
+                        os.path.join(examples, "standin", "STANDIN.ASM")], check=True)
+    path = {"PATH": tools + ":/usr/bin:/bin"}
+    first = scene.run([scene.tool("prjmaint"), "BUILD.MAK"], env=path)
+    check(first.returncode == 0, f"first run: exit code {first.returncode}: {first.stdout!r}")
+    for line in (b"BC LOANCALC.BA$,LOANCALC.OBJ;\n"
+                 b"Stand-in for BC or LINK, started with: LOANCALC.BA$,LOANCALC.OBJ;\r\n\n",
+                 b"Stand-in for BC or LINK, started with: "
+                 b"LOANCALC.OBJ+LOANCALC.OB$+LMKRNL.OBJ,LOANCALC.EXE;\r\n\n"):
+        check(line in first.stdout, f"first run lacks {line!r}: {first.stdout!r}")
+    for name in ("LOANCALC.BA$", "LOANCALC.OB$", "LOANCALC.BI$", "LOANCALC.OBJ", "LOANCALC.EXE"):
+        check(os.path.exists(os.path.join(scene.work, name)), f"{name} was not written")
+    second = scene.run([scene.tool("prjmaint"), "BUILD.MAK"], env=path)
+    check(second.returncode == 0 and second.stdout.count(b"\n") == 3,
+          f"second run ran something: {second.stdout!r}")
+    scene.check_clean()
+
+
 SCENARIOS = {f.__name__: f for f in (dates, second_run, time_limit, ctrl_c, terminate, prjmaint_ctrl_c,
-                                     idle_input)}
+                                     idle_input, example_build)}
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--bin", required=True)
     parser.add_argument("--helpers", required=True)
+    parser.add_argument("--source", default=os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
     parser.add_argument("scenario", choices=sorted(SCENARIOS))
     options = parser.parse_args()
     needs = [os.path.join(options.helpers, name) for name in ("TAILEXIT.COM", "COPYFILE.EXE", "FOREVER.COM")]
