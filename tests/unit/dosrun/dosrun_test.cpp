@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "../common/fixture.h"
 #include "driver.h"
 #include "invocation.h"
 #include "program_search.h"
@@ -46,40 +47,23 @@ TEST(Invocation, ProgramOrCommandLine) {
   }
 }
 
-class InFolder : public ::testing::Test {
+// A folder with DOS programs, a batch file and host programs in it; PATH
+// names its bin folder.
+class InFolder : public common_test::TempDirTest {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/dosrun_unit.XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    previous_ = fs::current_path();
-    fs::current_path(dir_);
-    const char* path = getenv("PATH");
-    savedPath_ = path ? path : "";
+    TempDirTest::SetUp();
     fs::create_directories("bin");
     fs::create_directories("sub");
     // mov ax,4C00h / int 21h: a real, if short, DOS program.
-    Write("TOOL.COM", std::string("\xb8\x00\x4c\xcd\x21", 5));
-    Write("bin/OTHER.EXE", "MZ\x00\x01");
-    Write("bin/TOOL.EXE", "MZ\x00\x01");
-    Write("BUILD.BAT", "@ECHO OFF\r\n");
-    Write("sub/NOTDOS.EXE", "#!/bin/sh\n");
+    WriteHostFile("TOOL.COM", std::string("\xb8\x00\x4c\xcd\x21", 5));
+    WriteHostFile("bin/OTHER.EXE", std::string("MZ\x00\x01", 4));
+    WriteHostFile("bin/TOOL.EXE", std::string("MZ\x00\x01", 4));
+    WriteHostFile("BUILD.BAT", "@ECHO OFF\r\n");
+    WriteHostFile("sub/NOTDOS.EXE", "#!/bin/sh\n");
     fs::copy_file("/bin/true", "HOST.COM");
-    setenv("PATH", (dir_ + "/bin").c_str(), 1);
+    SetEnvironment("PATH", Dir() + "/bin");
   }
-  void TearDown() override {
-    setenv("PATH", savedPath_.c_str(), 1);
-    fs::current_path(previous_);
-    fs::remove_all(dir_);
-  }
-  static void Write(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-  }
-
- private:
-  std::string dir_;
-  fs::path previous_;
-  std::string savedPath_;
 };
 
 TEST_F(InFolder, ProgramSearch) {
