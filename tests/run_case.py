@@ -170,6 +170,8 @@ def main():
         for line in lines_of(os.path.join(case, "links")):
             if line:
                 name, _, target = line.partition(" -> ")
+                # A folder that holds nothing but links is not in git.
+                os.makedirs(os.path.dirname(os.path.join(work, name)), exist_ok=True)
                 os.symlink(subst(target), os.path.join(work, name))
         for line in lines_of(os.path.join(case, "modes")):
             if line:
