@@ -1,0 +1,125 @@
+// BASXREF's program-wide state: the modules named, what was read in each
+// of them and the database to write. main owns the one instance and hands
+// it down.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "scanner.h"
+
+namespace basxref {
+
+constexpr int kListFile = 1;
+constexpr int kModuleFile = 1;
+constexpr int kFirstIncludeFile = 2;
+constexpr int kIncludeDepth = 8;  // files 2 to 9
+constexpr int kDatabaseFile = 10;
+
+// The longest name a symbol record holds; NUMSHEAR compares no more.
+constexpr size_t kNameLength = 40;
+
+// Where a text stands: file 0 is the module's own file, file k its k-th
+// include file; lines count from 1, a lone LF ending a line as CR LF does.
+struct Place {
+  int32_t file = 0;
+  int32_t line = 0;
+};
+
+// Why a label is kept whatever its count. The first two hold for every
+// label of a module; the others for one label.
+enum KeptFor : uint16_t {
+  kKeptForErl = 1,             // the module uses ERL, which compares line numbers
+  kKeptForProblem = 2,         // the module holds a construct that is not understood
+  kKeptNotAtLineStart = 4,     // the label does not begin its line
+  kKeptNotSeparated = 8,       // no blank, tab or line end follows it
+  kKeptEarlierLine = 16,       // an earlier line begins with the same text
+  kKeptMayContinue = 32,       // the line before may go on in its line
+  kKeptOnProcedureLine = 64,   // it stands on a SUB or FUNCTION line
+  kKeptTooLong = 128,          // longer than a record's name
+};
+
+// A reference as a label's list shows it: the module it stands in and where.
+struct ReferencePlace {
+  int module = 0;
+  Place place;
+};
+
+struct Label {
+  std::string name;  // as it stands in the line: "0100", "Start:"
+  std::string key;   // what references match (LabelKey)
+  int32_t scope = 0;  // 0 module level, k the module's k-th SUB or FUNCTION
+  Place place;
+  // The line as NUMSHEAR reads the module (the library's text lines), or
+  // 0 when the label does not begin such a line of the module's own file.
+  int32_t readLine = 0;
+  uint16_t keptFor = 0;
+  int32_t earlierLine = 0;  // with kKeptEarlierLine
+  std::vector<ReferencePlace> references;
+  int32_t count = 1;  // 1 for the definition and 1 for each reference
+
+  bool InInclude() const { return place.file != 0; }
+};
+
+struct Reference {
+  std::string key;
+  ReferenceKind kind;
+  int32_t scope = 0;
+  Place place;
+};
+
+struct Procedure {
+  std::string name;
+  char kind = 'S';  // 'S' SUB, 'F' FUNCTION, 'D' DEF FN
+  int module = 0;
+  int32_t ordinal = 0;  // its scope number within the module (0 for DEF FN)
+  Place place;
+  int32_t count = 1;  // its definition and every other time its name occurs
+};
+
+// Any other name: a variable, an array, a constant, a TYPE or one of its
+// elements, a parameter.
+struct Name {
+  std::string name;  // as first written
+  bool constant = false;
+  Place place;  // where it first occurs (or where CONST defines it)
+  int32_t count = 0;
+};
+
+struct Module {
+  std::string name;                   // as written into the database
+  std::vector<std::string> includes;  // include file k is includes[k - 1]
+  std::vector<Label> labels;          // in the order they were read
+  std::vector<Reference> references;
+  int32_t procedureCount = 0;
+  int32_t lines = 0;
+  // Every label kept: kKeptForErl or kKeptForProblem, and why.
+  uint16_t keptFor = 0;
+  std::string keptReason;
+  // The lines (as NUMSHEAR reads them) whose first word could be taken for
+  // a label: that word in upper case and the line numbers, in order.
+  std::unordered_map<std::string, std::vector<int32_t>> lineStarts;
+  std::unordered_map<std::string, size_t> nameIndex;  // upper case -> names
+  std::vector<Name> names;
+};
+
+struct Basxref {
+  std::string databaseName;
+  std::vector<std::string> listNames;  // the module lists read (@LIST)
+  bool listing = false;  // /L
+  std::vector<std::string> moduleNames;
+  std::vector<Module> modules;
+  std::vector<Procedure> procedures;
+};
+
+// Writes the message as one line and ends the program with exit code 1.
+[[noreturn]] void StopProgram(std::string_view message);
+// "Cannot <what> <name>: <the message of LastError>", then StopProgram.
+[[noreturn]] void StopOnFile(std::string_view what, std::string_view name);
+
+// "line 12" in the module's file, "line 3 of QB.BI" in an include file.
+std::string PlaceText(const Module& module, const Place& place);
+
+}  // namespace basxref
