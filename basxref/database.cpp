@@ -157,7 +157,7 @@ void WriteDatabase(const Basxref& state, std::string_view bytes) {
   // is ours to take again.
   if (!dos::CreateNewFile(temporary)) {
     dos::DeleteFile(temporary);
-    if (!dos::CreateNewFile(temporary)) StopOnFile("create", temporary);
+    if (!dos::CreateNewFile(temporary)) StopOnFile("write", name);
   }
   dos::OpenFile(temporary, kDatabaseFile, dos::OpenMode::Binary);
   bool written = dos::LastError() == 0;
