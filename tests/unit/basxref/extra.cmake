@@ -9,3 +9,13 @@ if(TARGET numshear)
               --basxref $<TARGET_FILE:basxref> --numshear $<TARGET_FILE:numshear> ${pcase})
   endforeach()
 endif()
+
+# Every source of the corpus through basxref and numshear (skipped when the
+# corpus is absent).
+if(TARGET numshear)
+  add_test(NAME pipeline.basxref.corpus
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/pipeline/corpus_check.py
+            --basxref $<TARGET_FILE:basxref> --numshear $<TARGET_FILE:numshear>
+            ${CMAKE_SOURCE_DIR}/../shared/corpus)
+  set_tests_properties(pipeline.basxref.corpus PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 900)
+endif()
