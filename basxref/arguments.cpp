@@ -15,8 +15,17 @@ bool IsSwitch(std::string_view word) {
   return word.size() == 2 && (word[0] == '/' || word[0] == '-') && (word[1] == 'L' || word[1] == 'l');
 }
 
+std::string_view LastComponent(std::string_view name) {
+  const size_t slash = name.find_last_of("\\/:");
+  return slash == std::string_view::npos ? name : name.substr(slash + 1);
+}
+
+// Two spellings of one file, as far as it matters: a module read twice
+// only costs time, so names that end differently are not looked up.
 bool SameName(std::string_view first, std::string_view second) {
-  return dos::UpperCase(first) == dos::UpperCase(second) || dos::SameFile(first, second);
+  if (dos::UpperCase(first) == dos::UpperCase(second)) return true;
+  return dos::UpperCase(LastComponent(first)) == dos::UpperCase(LastComponent(second)) &&
+         dos::SameFile(first, second);
 }
 
 // A module named twice (PROG and a list that names PROG.BAS again) is one
@@ -39,19 +48,27 @@ void ReadModuleList(Basxref& state, const std::string& list) {
       dos::CloseFile({kListFile});
       StopOnFile("read", list);
     }
-    ++number;
-    const std::string name = dos::TrimRight(line);
-    if (name.empty()) continue;
-    if (!IsPlainFileName(name)) {
-      dos::CloseFile({kListFile});
-      StopProgram(list + " line " + std::to_string(number) + " is not a module name: " + name);
+    // A lone LF ends a line here too, whether or not the library's text
+    // lines end there.
+    std::string_view rest = line;
+    for (bool more = true; more;) {
+      const size_t lf = rest.find('\n');
+      more = lf != std::string_view::npos;
+      const std::string name = dos::TrimRight(rest.substr(0, lf));
+      if (more) rest.remove_prefix(lf + 1);
+      ++number;
+      if (name.empty()) continue;
+      if (!IsPlainFileName(name)) {
+        dos::CloseFile({kListFile});
+        StopProgram(list + " line " + std::to_string(number) + " is not a module name: " + name);
+      }
+      const std::string module = WithDefaultExtension(dos::UpperCase(name), ".BAS");
+      if (SameName(module, list)) {
+        dos::CloseFile({kListFile});
+        StopProgram(list + " line " + std::to_string(number) + " names the module list itself");
+      }
+      AddModule(state, module);
     }
-    const std::string module = WithDefaultExtension(dos::UpperCase(name), ".BAS");
-    if (SameName(module, list)) {
-      dos::CloseFile({kListFile});
-      StopProgram(list + " line " + std::to_string(number) + " names the module list itself");
-    }
-    AddModule(state, module);
   }
   if (dos::LastError() != 0) StopOnFile("read", list);
   dos::CloseFile({kListFile});

@@ -8,19 +8,27 @@ namespace basxref {
 
 namespace {
 
-using LabelIndex = std::unordered_map<std::string, std::vector<size_t>>;
+// The labels of a module by key: the first with each key, and for every
+// label the next one with the same key (in any scope).
+struct LabelIndex {
+  TextIndex first;
+  std::vector<size_t> next;
+};
 
-std::string ScopedKey(int32_t scope, std::string_view key) {
-  std::string scoped = std::to_string(scope);
-  scoped += ' ';
-  scoped += key;
-  return scoped;
-}
+constexpr size_t kNoLabel = SIZE_MAX;
 
 LabelIndex IndexLabels(const Module& module) {
   LabelIndex index;
-  for (size_t i = 0; i < module.labels.size(); ++i)
-    index[ScopedKey(module.labels[i].scope, module.labels[i].key)].push_back(i);
+  index.first.Reserve(module.labels.size());
+  index.next.assign(module.labels.size(), kNoLabel);
+  for (size_t i = module.labels.size(); i-- > 0;) {
+    bool added = false;
+    int64_t& first = index.first.FindOrAdd(module.labels[i].key, static_cast<int64_t>(i), added);
+    if (!added) {
+      index.next[i] = static_cast<size_t>(first);
+      first = static_cast<int64_t>(i);
+    }
+  }
   return index;
 }
 
@@ -32,16 +40,23 @@ bool AlsoAtModuleLevel(ReferenceKind kind) {
          kind == ReferenceKind::Resume || kind == ReferenceKind::Run;
 }
 
-void Count(Module& target, const LabelIndex& index, const std::string& scopedKey, int from,
+// Counts the reference for the labels of the key in one scope; true when
+// there is such a label.
+bool Count(Module& target, const LabelIndex& index, const std::string& key, int32_t scope, int from,
            const Place& place, std::vector<size_t>& counted) {
-  const auto found = index.find(scopedKey);
-  if (found == index.end()) return;
-  for (size_t i : found->second) {
+  const int64_t* found = index.first.Find(key);
+  if (found == nullptr) return false;
+  bool any = false;
+  for (size_t i = static_cast<size_t>(*found); i != kNoLabel; i = index.next[i]) {
+    if (target.labels[i].scope != scope) continue;
+    any = true;
     // One reference counts once for a label, however it was reached.
     if (std::find(counted.begin(), counted.end(), i) != counted.end()) continue;
     counted.push_back(i);
-    target.labels[i].references.push_back({from, place});
+    ++target.labels[i].references;
+    target.labelReferences.push_back({i, {from, place}});
   }
+  return any;
 }
 
 void CountReferences(Basxref& state, const std::vector<LabelIndex>& indexes, int m) {
@@ -50,17 +65,15 @@ void CountReferences(Basxref& state, const std::vector<LabelIndex>& indexes, int
   std::vector<size_t> counted;
   for (const Reference& reference : module.references) {
     counted.clear();
-    const std::string own = ScopedKey(reference.scope, reference.key);
-    const bool found = index.count(own) != 0;
-    Count(module, index, own, m, reference.place, counted);
+    const bool found = Count(module, index, reference.key, reference.scope, m, reference.place, counted);
     // A procedure without such a label of its own cannot reach one; the
     // reference still counts at module level rather than not at all.
     if (reference.scope != 0 && (!found || AlsoAtModuleLevel(reference.kind)))
-      Count(module, index, ScopedKey(0, reference.key), m, reference.place, counted);
+      Count(module, index, reference.key, 0, m, reference.place, counted);
     // RUN starts the program over, in its main module.
     if (reference.kind == ReferenceKind::Run && m != 1) {
       std::vector<size_t> none;
-      Count(state.modules[0], indexes[0], ScopedKey(0, reference.key), m, reference.place, none);
+      Count(state.modules[0], indexes[0], reference.key, 0, m, reference.place, none);
     }
   }
 }
@@ -72,19 +85,12 @@ void CheckRemovals(Module& module) {
   int32_t from = 1;
   for (Label& label : module.labels) {
     if (label.readLine == 0 || label.keptFor != 0 || label.count >= 2) continue;
-    const auto lines = module.lineStarts.find(dos::UpperCase(label.name));
-    int32_t first = 0;
-    if (lines != module.lineStarts.end()) {
-      const auto at = std::lower_bound(lines->second.begin(), lines->second.end(), from);
-      if (at != lines->second.end()) first = *at;
-    }
-    if (first == label.readLine) {
-      from = label.readLine + 1;
-    } else if (first != 0 && first < label.readLine) {
-      label.keptFor |= kKeptEarlierLine;
-      label.earlierLine = first;
-    } else {
+    if (!label.beginsItsLine) {
       label.keptFor |= kKeptNotSeparated;
+    } else if (label.earlierLine >= from) {
+      label.keptFor |= kKeptEarlierLine;
+    } else {
+      from = label.readLine + 1;
     }
   }
 }
@@ -98,15 +104,17 @@ std::string BaseName(std::string_view upper) {
 // A name that a SUB, FUNCTION or DEF FN defines counts for it, in whatever
 // module it is used; it is no variable then.
 void CountProcedureNames(Basxref& state) {
-  std::unordered_map<std::string, size_t> procedures;
-  for (size_t i = 0; i < state.procedures.size(); ++i)
-    procedures.emplace(BaseName(dos::UpperCase(state.procedures[i].name)), i);
-  if (procedures.empty()) return;
+  TextIndex procedures;
+  for (size_t i = 0; i < state.procedures.size(); ++i) {
+    bool added = false;
+    procedures.FindOrAdd(BaseName(dos::UpperCase(state.procedures[i].name)), static_cast<int64_t>(i), added);
+  }
+  if (procedures.Size() == 0) return;
   for (Module& module : state.modules) {
     for (Name& name : module.names) {
-      const auto found = procedures.find(BaseName(dos::UpperCase(name.name)));
-      if (found == procedures.end() || name.constant) continue;
-      state.procedures[found->second].count += name.count;
+      const int64_t* found = procedures.Find(BaseName(dos::UpperCase(name.name)));
+      if (found == nullptr || name.constant) continue;
+      state.procedures[static_cast<size_t>(*found)].count += name.count;
       name.count = 0;
     }
   }
@@ -125,7 +133,7 @@ void CrossReference(Basxref& state) {
   for (int m = 1; m <= static_cast<int>(state.modules.size()); ++m) CountReferences(state, indexes, m);
   for (Module& module : state.modules) {
     for (Label& label : module.labels) {
-      label.count = static_cast<int32_t>(std::min<size_t>(label.references.size(), INT32_MAX - 1)) + 1;
+      label.count = std::min(label.references, INT32_MAX - 1) + 1;
       label.keptFor |= module.keptFor;
     }
     CheckRemovals(module);

@@ -54,6 +54,9 @@ void RunBasxref(Basxref& state) {
   dos::WriteLine("Copyright (C) The qbtools authors.  Free software, no warranty.");
   dos::WriteLine();
 
+  // Nothing is created before the database, so the listings of the
+  // folders can be kept while the sources are looked up and read.
+  dos::UseDirectoryCache(true);
   TakeArguments(state, SplitTail(dos::CommandTail()));
   if (state.moduleNames.empty()) {
     dos::WriteText("Program Name: ");

@@ -43,11 +43,76 @@ constexpr std::array kKeywords = std::to_array<std::string_view>({
     "WRITE", "XOR",
 });
 
+struct Special {
+  std::string_view word;
+  Keyword keyword;
+};
+
+constexpr Special kSpecial[] = {
+    {"CONST", Keyword::Const},     {"DATA", Keyword::Data},   {"DEF", Keyword::Def},
+    {"ELSE", Keyword::Else},       {"END", Keyword::End},     {"ERL", Keyword::Erl},
+    {"FUNCTION", Keyword::Function}, {"GOSUB", Keyword::Gosub}, {"GOTO", Keyword::Goto},
+    {"ON", Keyword::On},           {"REM", Keyword::Rem},     {"RESTORE", Keyword::Restore},
+    {"RESUME", Keyword::Resume},   {"RETURN", Keyword::Return}, {"RUN", Keyword::Run},
+    {"SUB", Keyword::Sub},         {"THEN", Keyword::Then},   {"TO", Keyword::To},
+};
+
+constexpr size_t kLongest = 16;
+
+// A word of up to 16 bytes as two numbers, so that looking it up compares
+// numbers instead of texts.
+struct Packed {
+  uint64_t low = 0;
+  uint64_t high = 0;
+  bool operator==(const Packed&) const = default;
+};
+
+constexpr Packed Pack(std::string_view word) {
+  Packed packed;
+  for (size_t i = 0; i < word.size(); ++i) {
+    const auto byte = static_cast<uint64_t>(static_cast<unsigned char>(word[i]));
+    if (i < 8) packed.low |= byte << (8 * i);
+    else packed.high |= byte << (8 * (i - 8));
+  }
+  return packed;
+}
+
+constexpr size_t Slot(const Packed& packed) {
+  uint64_t hash = (packed.low ^ (packed.high * 0x9E3779B97F4A7C15ULL)) * 0xBF58476D1CE4E5B9ULL;
+  return static_cast<size_t>(hash >> 54);  // 1024 slots
+}
+
+struct Table {
+  static constexpr size_t kSlots = 1024;
+  Packed words[kSlots] = {};
+  Keyword codes[kSlots] = {};
+};
+
+constexpr Table MakeTable() {
+  Table table;
+  for (std::string_view word : kKeywords) {
+    const Packed packed = Pack(word);
+    size_t at = Slot(packed);
+    while (table.codes[at] != Keyword::None) at = (at + 1) % Table::kSlots;
+    table.words[at] = packed;
+    table.codes[at] = Keyword::Other;
+    for (const Special& special : kSpecial)
+      if (special.word == word) table.codes[at] = special.keyword;
+  }
+  return table;
+}
+
 }  // namespace
 
-bool IsKeyword(std::string_view upperWord) {
+Keyword FindKeyword(std::string_view upperWord) {
   static_assert(std::ranges::is_sorted(kKeywords));
-  return std::ranges::binary_search(kKeywords, upperWord);
+  static constexpr Table kTable = MakeTable();
+  if (upperWord.empty() || upperWord.size() > kLongest) return Keyword::None;
+  const Packed packed = Pack(upperWord);
+  for (size_t at = Slot(packed);; at = (at + 1) % Table::kSlots) {
+    if (kTable.codes[at] == Keyword::None) return Keyword::None;
+    if (kTable.words[at] == packed) return kTable.codes[at];
+  }
 }
 
 }  // namespace basxref

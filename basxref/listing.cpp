@@ -44,20 +44,24 @@ void ListModule(const Basxref& state, int m) {
     return;
   }
   dos::WriteLine("  " + PadRight("Label", kNameColumn) + "  Line  Count  Referred to in");
+  // Each label's references, in the order they were counted.
+  std::vector<std::vector<const ReferencePlace*>> references(module.labels.size());
+  for (const auto& [label, place] : module.labelReferences) references[label].push_back(&place);
   int32_t scope = 0;
-  for (const Label& label : module.labels) {
+  for (size_t i = 0; i < module.labels.size(); ++i) {
+    const Label& label = module.labels[i];
     if (label.scope != scope) {
       scope = label.scope;
       dos::WriteLine(scope == 0 ? std::string(" At module level:") : " In " + ScopeTitle(state, m, scope) + ":");
     }
-    std::string references;
-    for (const ReferencePlace& reference : label.references) {
-      if (!references.empty()) references += ", ";
-      references += ReferenceText(state, m, reference);
+    std::string referredFrom;
+    for (const ReferencePlace* reference : references[i]) {
+      if (!referredFrom.empty()) referredFrom += ", ";
+      referredFrom += ReferenceText(state, m, *reference);
     }
-    if (references.empty()) references = "-";
+    if (referredFrom.empty()) referredFrom = "-";
     dos::WriteLine("  " + PadRight(label.name, kNameColumn) + PadLeft(std::to_string(label.place.line), 6) +
-                   PadLeft(std::to_string(label.count), 7) + "  " + references);
+                   PadLeft(std::to_string(label.count), 7) + "  " + referredFrom);
     const uint16_t own = static_cast<uint16_t>(label.keptFor & ~module.keptFor);
     if (label.InInclude() || own != 0) dos::WriteLine(std::string(kNameColumn + 17, ' ') + "kept: " + KeptText(module, label));
   }

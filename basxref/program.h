@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "scanner.h"
+#include "text_index.h"
 
 namespace basxref {
 
@@ -56,9 +56,12 @@ struct Label {
   // 0 when the label does not begin such a line of the module's own file.
   int32_t readLine = 0;
   uint16_t keptFor = 0;
-  int32_t earlierLine = 0;  // with kKeptEarlierLine
-  std::vector<ReferencePlace> references;
-  int32_t count = 1;  // 1 for the definition and 1 for each reference
+  // NUMSHEAR's view of its line: whether the line's first word is the label,
+  // and the last line before it whose first word is the same (0 for none).
+  bool beginsItsLine = false;
+  int32_t earlierLine = 0;
+  int32_t references = 0;  // how many; Module::labelReferences says where
+  int32_t count = 1;       // 1 for the definition and 1 for each reference
 
   bool InInclude() const { return place.file != 0; }
 };
@@ -98,10 +101,13 @@ struct Module {
   // Every label kept: kKeptForErl or kKeptForProblem, and why.
   uint16_t keptFor = 0;
   std::string keptReason;
-  // The lines (as NUMSHEAR reads them) whose first word could be taken for
-  // a label: that word in upper case and the line numbers, in order.
-  std::unordered_map<std::string, std::vector<int32_t>> lineStarts;
-  std::unordered_map<std::string, size_t> nameIndex;  // upper case -> names
+  // For the lines (as NUMSHEAR reads them) whose first word could be taken
+  // for a label: that word in upper case, and the last line it began.
+  TextIndex lineStarts;
+  TextIndex nameIndex;  // upper case -> names
+  // Every reference counted for a label: the label's index and where the
+  // reference stands, in the order they were counted.
+  std::vector<std::pair<size_t, ReferencePlace>> labelReferences;
   std::vector<Name> names;
 };
 

@@ -1,5 +1,7 @@
 #include "scanner.h"
 
+#include <algorithm>
+
 #include "common/text.h"
 #include "keywords.h"
 
@@ -96,14 +98,14 @@ void Scanner::AddReference(LineFindings& f, std::string_view label, ReferenceKin
 }
 
 void Scanner::ResolvePending(LineFindings& f, bool endsStatement, bool isEquals) {
-  if (!pendingThen_.empty()) {
+  if (!pendingThen_.empty()) [[unlikely]] {
     // "THEN name" then the statement's end: a label (or a SUB called
     // without CALL; counting it only keeps a label).
     if (endsStatement) AddReference(f, pendingThen_, kind_);
     else f.heldNames.push_back(pendingThen_);
     pendingThen_.clear();
   }
-  if (!pendingConst_.empty()) {
+  if (!pendingConst_.empty()) [[unlikely]] {
     if (isEquals) f.constants.push_back(pendingConst_);
     else f.heldNames.push_back(pendingConst_);
     pendingConst_.clear();
@@ -118,12 +120,17 @@ void Scanner::EndStatement(LineFindings& f) {
 }
 
 Scanner::Action Scanner::Word(std::string_view word, LineFindings& f) {
-  UpperInto(word, upper_);
-  ResolvePending(f, upper_ == "ELSE", false);
-  const bool keyword = IsKeyword(upper_);
+  const size_t length = std::min(word.size(), sizeof upperBuffer_);
+  for (size_t i = 0; i < length; ++i) {
+    const char c = word[i];
+    upperBuffer_[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  }
+  upper_ = std::string_view(upperBuffer_, length);
+  const Keyword keyword = FindKeyword(upper_);
+  ResolvePending(f, keyword == Keyword::Else, false);
   bool start = atStart_;
   atStart_ = false;
-  const bool goTo = afterGo_ && (upper_ == "TO" || upper_ == "SUB");
+  const bool goTo = afterGo_ && (keyword == Keyword::To || keyword == Keyword::Sub);
   afterGo_ = false;
 
   switch (expect_) {
@@ -134,14 +141,14 @@ Scanner::Action Scanner::Word(std::string_view word, LineFindings& f) {
       return Action::Go;
     case Expect::OptionalLabel:
       expect_ = Expect::None;
-      if (!keyword && !HasSuffix(word)) {
+      if (keyword == Keyword::None && !HasSuffix(word)) {
         AddReference(f, word, kind_);
         return Action::Go;
       }
       break;
     case Expect::ThenTarget:
       expect_ = Expect::None;
-      if (!keyword && !HasSuffix(word)) {
+      if (keyword == Keyword::None && !HasSuffix(word)) {
         pendingThen_.assign(word);
         return Action::Go;
       }
@@ -155,7 +162,7 @@ Scanner::Action Scanner::Word(std::string_view word, LineFindings& f) {
       return Action::Go;
     case Expect::EndWhat:
       expect_ = Expect::None;
-      if (upper_ == "SUB" || upper_ == "FUNCTION") {
+      if (keyword == Keyword::Sub || keyword == Keyword::Function) {
         f.procedure = ProcedureEvent::Ends;
         return Action::Go;
       }
@@ -176,53 +183,76 @@ Scanner::Action Scanner::Word(std::string_view word, LineFindings& f) {
   }
 
   if (goTo) {
-    kind_ = inOn_ ? ReferenceKind::Trap : upper_ == "TO" ? ReferenceKind::Goto : ReferenceKind::Gosub;
+    kind_ = inOn_ ? ReferenceKind::Trap : keyword == Keyword::To ? ReferenceKind::Goto : ReferenceKind::Gosub;
     expect_ = Expect::Label;
     return Action::Go;
   }
-  if (!keyword) {
-    std::string_view digits;
-    ReferenceKind kind;
-    if (SplitRunTogether(upper_, word, digits, kind)) {
-      AddReference(f, digits, kind);
+  switch (keyword) {
+    case Keyword::None: {
+      std::string_view digits;
+      ReferenceKind kind;
+      if (IsDigit(word.back()) && SplitRunTogether(upper_, word, digits, kind)) {
+        AddReference(f, digits, kind);
+        return Action::Go;
+      }
+      if (upper_ == "GO") afterGo_ = true;
+      if (inConst_) pendingConst_.assign(word);
+      else f.names.push_back(word);
       return Action::Go;
     }
-    if (upper_ == "GO") afterGo_ = true;
-    if (inConst_) pendingConst_.assign(word);
-    else f.names.push_back(word);
-    return Action::Go;
+    case Keyword::Goto:
+    case Keyword::Gosub:
+      kind_ = inOn_ ? ReferenceKind::Trap : keyword == Keyword::Goto ? ReferenceKind::Goto : ReferenceKind::Gosub;
+      expect_ = Expect::Label;
+      return Action::Go;
+    case Keyword::Then:
+    case Keyword::Else:
+      kind_ = keyword == Keyword::Then ? ReferenceKind::Then : ReferenceKind::Else;
+      expect_ = Expect::ThenTarget;
+      inOn_ = inConst_ = false;
+      atStart_ = true;
+      return Action::Go;
+    case Keyword::Restore:
+    case Keyword::Resume:
+    case Keyword::Return:
+    case Keyword::Run:
+      kind_ = keyword == Keyword::Restore  ? ReferenceKind::Restore
+              : keyword == Keyword::Resume ? ReferenceKind::Resume
+              : keyword == Keyword::Return ? ReferenceKind::Return
+                                           : ReferenceKind::Run;
+      expect_ = Expect::OptionalLabel;
+      return Action::Go;
+    case Keyword::Erl:
+      f.erl = true;
+      return Action::Go;
+    default:
+      break;
   }
-  if (upper_ == "GOTO" || upper_ == "GOSUB") {
-    kind_ = inOn_ ? ReferenceKind::Trap : upper_ == "GOTO" ? ReferenceKind::Goto : ReferenceKind::Gosub;
-    expect_ = Expect::Label;
-  } else if (upper_ == "THEN" || upper_ == "ELSE") {
-    kind_ = upper_ == "THEN" ? ReferenceKind::Then : ReferenceKind::Else;
-    expect_ = Expect::ThenTarget;
-    inOn_ = inConst_ = false;
-    atStart_ = true;
-  } else if (upper_ == "RESTORE" || upper_ == "RESUME" || upper_ == "RETURN" || upper_ == "RUN") {
-    kind_ = upper_ == "RESTORE"  ? ReferenceKind::Restore
-            : upper_ == "RESUME" ? ReferenceKind::Resume
-            : upper_ == "RETURN" ? ReferenceKind::Return
-                                 : ReferenceKind::Run;
-    expect_ = Expect::OptionalLabel;
-  } else if (upper_ == "ERL") {
-    f.erl = true;
-  } else if (start) {
-    if (upper_ == "REM") return Action::Comment;
-    if (upper_ == "DATA") return Action::Data;
-    if (upper_ == "SUB" || upper_ == "FUNCTION") {
-      procedureKind_ = upper_[0];
+  if (!start) return Action::Go;
+  switch (keyword) {
+    case Keyword::Rem:
+      return Action::Comment;
+    case Keyword::Data:
+      return Action::Data;
+    case Keyword::Sub:
+    case Keyword::Function:
+      procedureKind_ = keyword == Keyword::Sub ? 'S' : 'F';
       expect_ = Expect::ProcedureName;
-    } else if (upper_ == "END") {
+      break;
+    case Keyword::End:
       expect_ = Expect::EndWhat;
-    } else if (upper_ == "DEF") {
+      break;
+    case Keyword::Def:
       expect_ = Expect::DefName;
-    } else if (upper_ == "ON") {
+      break;
+    case Keyword::On:
       inOn_ = true;
-    } else if (upper_ == "CONST") {
+      break;
+    case Keyword::Const:
       inConst_ = true;
-    }
+      break;
+    default:
+      break;
   }
   return Action::Go;
 }
@@ -289,8 +319,9 @@ void Scanner::ScanLabel(std::string_view line, size_t& at, LineFindings& f) {
   } else if (from < line.size() && IsLetter(line[from])) {
     while (end < line.size() && IsNameChar(line[end])) ++end;
     if (end >= line.size() || line[end] != ':') return;
-    UpperInto(line.substr(from, end - from), upper_);
-    if (IsKeyword(upper_)) return;
+    std::string upper;
+    UpperInto(line.substr(from, end - from), upper);
+    if (IsKeyword(upper)) return;
     ++end;  // the colon is part of what stands there
   } else {
     return;

@@ -109,7 +109,9 @@ class Scanner {
   char procedureKind_ = 0;
   std::string pendingThen_;  // an identifier after THEN or ELSE: a label if the statement ends
   std::string pendingConst_;
-  std::string upper_;
+  // The word being looked at in upper case, as far as it can matter.
+  char upperBuffer_[64];
+  std::string_view upper_;
 };
 
 }  // namespace basxref

@@ -1,5 +1,7 @@
 #include "source_reader.h"
 
+#include <algorithm>
+
 #include "common/errors.h"
 #include "common/files.h"
 #include "common/system.h"
@@ -33,8 +35,17 @@ TextCheck CheckText(std::string_view line, bool first) {
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // NUMSHEAR blanks a label at the start of a line when a blank, a tab or the
-// line's end follows it: the line's first word is what it can match.
-void NoteLineStart(Module& module, std::string_view line, int32_t readLine) {
+// line's end follows it: the line's first word is what it can match. Notes
+// the word when a label could be spelled so; gives it and the last line
+// before that it began.
+struct LineStart {
+  std::string word;
+  int32_t earlier = 0;
+};
+
+void NoteLineStart(Module& module, std::string_view line, int32_t readLine, LineStart& start) {
+  start.word.clear();
+  start.earlier = 0;
   if (line.empty() || IsBlank(line[0])) return;
   size_t end = 0;
   while (end < line.size() && !IsBlank(line[end])) ++end;
@@ -43,7 +54,13 @@ void NoteLineStart(Module& module, std::string_view line, int32_t readLine) {
   bool digits = true;
   for (char c : word) digits = digits && c >= '0' && c <= '9';
   if (!digits && word.back() != ':') return;
-  module.lineStarts[dos::UpperCase(word)].push_back(readLine);
+  start.word = dos::UpperCase(word);
+  bool added = false;
+  int64_t& last = module.lineStarts.FindOrAdd(start.word, readLine, added);
+  if (!added) {
+    start.earlier = static_cast<int32_t>(last);
+    last = readLine;
+  }
 }
 
 void KeepAll(Module& module, uint16_t why, const std::string& reason) {
@@ -53,13 +70,17 @@ void KeepAll(Module& module, uint16_t why, const std::string& reason) {
 }
 
 void NoteName(Module& module, std::string_view written, const Place& place, bool constant) {
-  std::string upper = dos::UpperCase(written);
-  auto found = module.nameIndex.find(upper);
-  if (found == module.nameIndex.end()) {
-    found = module.nameIndex.emplace(std::move(upper), module.names.size()).first;
-    module.names.push_back({std::string(written), constant, place, 0});
+  char upper[kNameLength + 8];
+  const size_t length = std::min(written.size(), sizeof upper);
+  for (size_t i = 0; i < length; ++i) {
+    const char c = written[i];
+    upper[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
   }
-  Name& name = module.names[found->second];
+  bool added = false;
+  const int64_t index =
+      module.nameIndex.FindOrAdd(std::string_view(upper, length), static_cast<int64_t>(module.names.size()), added);
+  if (added) module.names.push_back({std::string(written), constant, place, 0});
+  Name& name = module.names[static_cast<size_t>(index)];
   ++name.count;
   if (constant && !name.constant) {
     name.constant = true;
@@ -106,7 +127,7 @@ void ReadInclude(ReadContext& context, const std::string& written, const Place& 
 }
 
 void TakeFindings(ReadContext& context, const LineFindings& f, const Place& place, int32_t readLine,
-                  bool startsReadLine) {
+                  bool startsReadLine, const LineStart& start) {
   Module& module = context.module;
   if (f.hasLabel) {
     Label label;
@@ -114,8 +135,13 @@ void TakeFindings(ReadContext& context, const LineFindings& f, const Place& plac
     label.key = LabelKey(f.label);
     label.scope = context.scope;
     label.place = place;
-    if (place.file == 0 && startsReadLine && !f.labelIndented) label.readLine = readLine;
-    else label.keptFor |= kKeptNotAtLineStart;
+    if (place.file == 0 && startsReadLine && !f.labelIndented) {
+      label.readLine = readLine;
+      label.beginsItsLine = !start.word.empty() && start.word == dos::UpperCase(label.name);
+      label.earlierLine = start.earlier;
+    } else {
+      label.keptFor |= kKeptNotAtLineStart;
+    }
     if (f.mayContinue) label.keptFor |= kKeptMayContinue;
     if (f.procedure == ProcedureEvent::Begins) label.keptFor |= kKeptOnProcedureLine;
     if (label.name.size() > kNameLength) label.keptFor |= kKeptTooLong;
@@ -163,6 +189,7 @@ void ReadFile(ReadContext& context, const std::string& name, int32_t fileIndex, 
     return;
   }
   Scanner scanner;
+  LineStart start;
   std::string line;
   int32_t readLine = 0;
   int32_t editorLine = 0;
@@ -190,7 +217,7 @@ void ReadFile(ReadContext& context, const std::string& name, int32_t fileIndex, 
         ReadFailure(context, name, fileIndex, " is not a text file");
         return;
     }
-    if (fileIndex == 0) NoteLineStart(context.module, line, readLine);
+    if (fileIndex == 0) NoteLineStart(context.module, line, readLine, start);
     // A lone LF ends a line of BASIC too, whether or not the library's
     // text lines end there.
     std::string_view rest = line;
@@ -200,7 +227,7 @@ void ReadFile(ReadContext& context, const std::string& name, int32_t fileIndex, 
       const std::string_view piece = rest.substr(0, lf);
       ++editorLine;
       scanner.ScanLine(piece, context.findings);
-      TakeFindings(context, context.findings, {fileIndex, editorLine}, readLine, first);
+      TakeFindings(context, context.findings, {fileIndex, editorLine}, readLine, first, start);
       if (lf == std::string_view::npos) break;
       rest.remove_prefix(lf + 1);
       first = false;
