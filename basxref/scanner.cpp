@@ -426,6 +426,12 @@ void Scanner::ScanLine(std::string_view line, LineFindings& f) {
       ++at;
       continue;
     }
+    // Punctuation in the middle of a statement changes nothing but this.
+    if (expect_ == Expect::None && c != ',' && c != '=' && pendingThen_.empty() && pendingConst_.empty()) {
+      atStart_ = afterGo_ = false;
+      ++at;
+      continue;
+    }
     Other(c, f);
     ++at;
   }
