@@ -4,8 +4,8 @@
 
 #include "common/errors.h"
 #include "common/files.h"
+#include "common/replacement.h"
 #include "cross_reference.h"
-#include "file_names.h"
 
 namespace basxref {
 
@@ -152,42 +152,17 @@ std::string BuildDatabase(const Basxref& state) {
 
 void WriteDatabase(const Basxref& state, std::string_view bytes) {
   const std::string& name = state.databaseName;
-  const std::string temporary = ReplaceExtension(name, ".OD$");
-  // A new name of our own: one left by an earlier run that was cut short
-  // is ours to take again.
-  if (!dos::CreateNewFile(temporary)) {
-    dos::DeleteFile(temporary);
-    if (!dos::CreateNewFile(temporary)) StopOnFile("write", name);
-  }
-  dos::OpenFile(temporary, kDatabaseFile, dos::OpenMode::Binary);
-  bool written = dos::LastError() == 0;
-  int16_t error = dos::LastError();
-  if (written) {
-    dos::WriteBytes(kDatabaseFile, bytes);
-    error = dos::LastError();
-    dos::CloseFile({kDatabaseFile});
-    if (error == 0) error = dos::LastError();
-    written = error == 0;
-  }
-  if (!written) {
-    dos::DeleteFile(temporary);
-    StopProgram("Cannot write " + name + ": " + dos::ErrorMessage(error));
-  }
-  const std::string target = dos::ExistingName(name);
-  if (dos::FileExists(target)) {
-    dos::DeleteFile(target);
-    if (dos::LastError() != 0) {
-      error = dos::LastError();
-      dos::DeleteFile(temporary);
-      StopProgram("Cannot replace " + target + ": " + dos::ErrorMessage(error));
-    }
-  }
-  dos::RenameFile(temporary, target);
+  // Under a new name until it is whole on the disk: a failure leaves an
+  // older database as it was.
+  dos::OpenReplacement(name, kDatabaseFile);
+  if (dos::LastError() != 0) StopOnFile("write", name);
+  dos::WriteBytes(kDatabaseFile, bytes);
   if (dos::LastError() != 0) {
-    error = dos::LastError();
-    dos::DeleteFile(temporary);
+    const int16_t error = dos::LastError();
+    dos::CloseFile({kDatabaseFile});
     StopProgram("Cannot write " + name + ": " + dos::ErrorMessage(error));
   }
+  if (!dos::CommitReplacements({kDatabaseFile})) StopOnFile("write", name);
 }
 
 }  // namespace basxref

@@ -1,6 +1,7 @@
 // The object database (.ODB) that NUMSHEAR reads: built whole in memory
-// through a little-endian byte writer, then written to a new name and
-// renamed into place. docs/basxref.md gives the layout.
+// through a little-endian byte writer, then written under a new name that
+// takes the database's once it is complete. docs/basxref.md gives the
+// layout.
 #pragma once
 #include <cstdint>
 #include <string>
