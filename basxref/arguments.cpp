@@ -76,28 +76,6 @@ void ReadModuleList(Basxref& state, const std::string& list) {
 
 }  // namespace
 
-std::vector<std::string> SplitTail(std::string_view tail) {
-  std::vector<std::string> words;
-  std::string word;
-  bool inWord = false;
-  bool quoted = false;
-  for (char c : tail) {
-    if (c == '"') {
-      quoted = !quoted;
-      inWord = true;
-    } else if (!quoted && (c == ' ' || c == '\t')) {
-      if (inWord) words.push_back(word);
-      word.clear();
-      inWord = false;
-    } else {
-      word += c;
-      inWord = true;
-    }
-  }
-  if (inWord) words.push_back(word);
-  return words;
-}
-
 bool IsPlainFileName(std::string_view line) {
   if (line.empty()) return false;
   for (size_t i = 0; i < line.size(); ++i) {

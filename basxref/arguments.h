@@ -9,10 +9,6 @@
 
 namespace basxref {
 
-// The tail split into words at blanks and tabs outside double quotes (the
-// quotes are dropped).
-std::vector<std::string> SplitTail(std::string_view tail);
-
 // True for a line of a module list that names a file and nothing else.
 bool IsPlainFileName(std::string_view line);
 

@@ -57,12 +57,12 @@ void RunBasxref(Basxref& state) {
   // Nothing is created before the database, so the listings of the
   // folders can be kept while the sources are looked up and read.
   dos::UseDirectoryCache(true);
-  TakeArguments(state, SplitTail(dos::CommandTail()));
+  TakeArguments(state, dos::SplitTail(dos::CommandTail()));
   if (state.moduleNames.empty()) {
     dos::WriteText("Program Name: ");
     const std::string answer = dos::ReadConsoleLine(kNameLimit);
     if (answer.empty()) dos::EndProgram(0);
-    TakeArguments(state, SplitTail(answer));
+    TakeArguments(state, dos::SplitTail(answer));
     if (state.moduleNames.empty()) dos::EndProgram(0);
   }
   CheckNames(state);

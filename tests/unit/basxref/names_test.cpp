@@ -12,13 +12,6 @@
 namespace basxref {
 namespace {
 
-TEST(SplitTail, SplitsAtBlanksOutsideQuotes) {
-  EXPECT_EQ(SplitTail("PROG  UTIL\t/L "), (std::vector<std::string>{"PROG", "UTIL", "/L"}));
-  EXPECT_EQ(SplitTail("\"MY PROG\" @\"A B\""), (std::vector<std::string>{"MY PROG", "@A B"}));
-  EXPECT_EQ(SplitTail("\"\""), (std::vector<std::string>{""}));
-  EXPECT_TRUE(SplitTail("   ").empty());
-}
-
 TEST(IsPlainFileName, AcceptsOnlyAFileName) {
   for (const char* name : {"PROG.BAS", "prog", "SRC\\UTIL.BAS", "C:\\QB\\X.BAS", "../a/b.bas", "PROG.BA$",
                            "A(1).BAS", "/home/u/x.bas"})
