@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Each rewriting program, killed with SIGKILL at many points of its work,
+"""Each rewriting program (and BASXREF), killed with SIGKILL at many points of its work,
 leaves under each name either the old text or the complete new one.
 
 A program's file operations that change something (writes, syncs, closes,
@@ -55,6 +55,13 @@ def numshear_setup(with_backup):
     if with_backup:
         files["PROG.BAK"] = b"old backup\r\n"
     return files, ["PROG"], b"y" if with_backup else b"", ["PROG.BAS", "PROG.BAK"]
+
+
+def basxref_setup():
+    module = crlf_lines(f"{n} IF X THEN {n + 20} ELSE PRINT {n} ' a line to make it larger"
+                        for n in range(10, 400000, 10))
+    files = {"PROG.BAS": module, "PROG.ODB": b"old database\r\n"}
+    return files, ["PROG"], b"", ["PROG.ODB"]
 
 
 def environment(extra):
@@ -155,6 +162,7 @@ def main():
         ("rejoin", "rejoin/rejoin", rejoin_setup()),
         ("numshear", "numshear/numshear", numshear_setup(False)),
         ("numshear with backup", "numshear/numshear", numshear_setup(True)),
+        ("basxref", "basxref/basxref", basxref_setup()),
     ]
     failures = []
     for name, path, setup in programs:
