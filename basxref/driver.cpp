@@ -12,16 +12,6 @@
 
 namespace basxref {
 
-const char kUsage[] =
-    "usage: basxref PROG [MODULE ...] [@LIST ...] [/L]\n"
-    "\n"
-    "Cross-references the line labels of a QuickBASIC program and writes its\n"
-    "object database PROG.ODB for NUMSHEAR. The modules are PROG.BAS and the\n"
-    "sources given (default extension .BAS); @LIST reads module names from a\n"
-    "list file, one a line (default extension .MAK), the main module first\n"
-    "when it comes first. /L also prints each label, its line, its count and\n"
-    "the lines that refer to it.";
-
 namespace {
 
 constexpr int kNameLimit = 127;

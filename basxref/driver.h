@@ -5,9 +5,6 @@
 
 namespace basxref {
 
-// The usage page of -h, --help and /?.
-extern const char kUsage[];
-
 // Ends the program: exit code 0 after the database is written, 1 after a
 // message that stopped the run.
 [[noreturn]] void RunBasxref(Basxref& state);

@@ -3,10 +3,11 @@
 #include "common/help.h"
 #include "common/system.h"
 #include "driver.h"
+#include "help_page.h"
 
 int main(int argc, char** argv) {
   dos::StartProgram(argc, argv);
-  dos::AnswerHelpRequest("basxref", basxref::kUsage);
+  dos::AnswerHelpRequest("basxref", basxref::kHelpPage);
   basxref::Basxref state;
   basxref::RunBasxref(state);
 }
