@@ -44,31 +44,20 @@ void ReadModuleList(Basxref& state, const std::string& list) {
   while (!dos::AtEnd(kListFile)) {
     dos::ReadLine(kListFile, line);
     const int16_t error = dos::LastError();
-    if (error != 0 && error != kInputPastEnd) {
+    if (error != 0 && error != kInputPastEnd) StopOnFile("read", list);
+    ++number;
+    const std::string name = dos::TrimRight(line);
+    if (name.empty()) continue;
+    if (!IsPlainFileName(name)) {
       dos::CloseFile({kListFile});
-      StopOnFile("read", list);
+      StopProgram(list + " line " + std::to_string(number) + " is not a module name: " + name);
     }
-    // A lone LF ends a line here too, whether or not the library's text
-    // lines end there.
-    std::string_view rest = line;
-    for (bool more = true; more;) {
-      const size_t lf = rest.find('\n');
-      more = lf != std::string_view::npos;
-      const std::string name = dos::TrimRight(rest.substr(0, lf));
-      if (more) rest.remove_prefix(lf + 1);
-      ++number;
-      if (name.empty()) continue;
-      if (!IsPlainFileName(name)) {
-        dos::CloseFile({kListFile});
-        StopProgram(list + " line " + std::to_string(number) + " is not a module name: " + name);
-      }
-      const std::string module = WithDefaultExtension(dos::UpperCase(name), ".BAS");
-      if (SameName(module, list)) {
-        dos::CloseFile({kListFile});
-        StopProgram(list + " line " + std::to_string(number) + " names the module list itself");
-      }
-      AddModule(state, module);
+    const std::string module = WithDefaultExtension(dos::UpperCase(name), ".BAS");
+    if (SameName(module, list)) {
+      dos::CloseFile({kListFile});
+      StopProgram(list + " line " + std::to_string(number) + " names the module list itself");
     }
+    AddModule(state, module);
   }
   if (dos::LastError() != 0) StopOnFile("read", list);
   dos::CloseFile({kListFile});

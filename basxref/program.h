@@ -22,7 +22,7 @@ constexpr int kDatabaseFile = 10;
 constexpr size_t kNameLength = 40;
 
 // Where a text stands: file 0 is the module's own file, file k its k-th
-// include file; lines count from 1, a lone LF ending a line as CR LF does.
+// include file; lines are the library's text lines, counted from 1.
 struct Place {
   int32_t file = 0;
   int32_t line = 0;
@@ -52,8 +52,8 @@ struct Label {
   std::string key;   // what references match (LabelKey)
   int32_t scope = 0;  // 0 module level, k the module's k-th SUB or FUNCTION
   Place place;
-  // The line as NUMSHEAR reads the module (the library's text lines), or
-  // 0 when the label does not begin such a line of the module's own file.
+  // Its line in the module's own file when it begins it (NUMSHEAR reads the
+  // same text lines), else 0.
   int32_t readLine = 0;
   uint16_t keptFor = 0;
   // NUMSHEAR's view of its line: whether the line's first word is the label,

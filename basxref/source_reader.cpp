@@ -126,8 +126,8 @@ void ReadInclude(ReadContext& context, const std::string& written, const Place& 
   context.openFiles.pop_back();
 }
 
-void TakeFindings(ReadContext& context, const LineFindings& f, const Place& place, int32_t readLine,
-                  bool startsReadLine, const LineStart& start) {
+void TakeFindings(ReadContext& context, const LineFindings& f, const Place& place,
+                  const LineStart& start) {
   Module& module = context.module;
   if (f.hasLabel) {
     Label label;
@@ -135,8 +135,8 @@ void TakeFindings(ReadContext& context, const LineFindings& f, const Place& plac
     label.key = LabelKey(f.label);
     label.scope = context.scope;
     label.place = place;
-    if (place.file == 0 && startsReadLine && !f.labelIndented) {
-      label.readLine = readLine;
+    if (place.file == 0 && !f.labelIndented) {
+      label.readLine = place.line;
       label.beginsItsLine = !start.word.empty() && start.word == dos::UpperCase(label.name);
       label.earlierLine = start.earlier;
     } else {
@@ -192,7 +192,6 @@ void ReadFile(ReadContext& context, const std::string& name, int32_t fileIndex, 
   LineStart start;
   std::string line;
   int32_t readLine = 0;
-  int32_t editorLine = 0;
   for (;;) {
     const bool atEnd = dos::AtEnd(number);
     if (dos::LastError() == 0 && !atEnd) dos::ReadLine(number, line);
@@ -218,22 +217,10 @@ void ReadFile(ReadContext& context, const std::string& name, int32_t fileIndex, 
         return;
     }
     if (fileIndex == 0) NoteLineStart(context.module, line, readLine, start);
-    // A lone LF ends a line of BASIC too, whether or not the library's
-    // text lines end there.
-    std::string_view rest = line;
-    bool first = true;
-    for (;;) {
-      const size_t lf = rest.find('\n');
-      const std::string_view piece = rest.substr(0, lf);
-      ++editorLine;
-      scanner.ScanLine(piece, context.findings);
-      TakeFindings(context, context.findings, {fileIndex, editorLine}, readLine, first, start);
-      if (lf == std::string_view::npos) break;
-      rest.remove_prefix(lf + 1);
-      first = false;
-    }
+    scanner.ScanLine(line, context.findings);
+    TakeFindings(context, context.findings, {fileIndex, readLine}, start);
   }
-  if (fileIndex == 0) context.module.lines = editorLine;
+  if (fileIndex == 0) context.module.lines = readLine;
   dos::CloseFile({number});
 }
 

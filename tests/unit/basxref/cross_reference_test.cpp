@@ -115,16 +115,9 @@ TEST_F(CrossReferenceTest, ALabelThatNumshearWouldMeetEarlierIsKept) {
   EXPECT_EQ(Labels(1), (Lines{"10 1 1", "20 2 2", "20 5 1 kept", "30 7 1", "40 9 1 kept", "50 10 1"}));
 }
 
-TEST_F(CrossReferenceTest, LinesEndedByALoneLfAreLinesOfBasic) {
-  const std::string text = Text({"10 GOTO 30", "20 PRINT", "30 PRINT"}, "\n");
-  Read({{"PROG.BAS", text}});
-  // Whether NUMSHEAR can blank 20 depends on where the library's text
-  // lines end: it must begin one.
-  WriteHostFile("LINES.TXT", text);
-  dos::OpenFile("LINES.TXT", 1, dos::OpenMode::Input);
-  const bool lfEndsLines = dos::ReadLine(1) == "10 GOTO 30";
-  dos::CloseFile({1});
-  EXPECT_EQ(Labels(1), (Lines{"10 1 1", lfEndsLines ? "20 2 1" : "20 2 1 kept", lfEndsLines ? "30 3 2" : "30 3 2 kept"}));
+TEST_F(CrossReferenceTest, LinesEndedByALoneLfOrCrAreLines) {
+  Read({{"PROG.BAS", "10 GOTO 30\n20 PRINT\r30 PRINT\r\n40 PRINT"}});
+  EXPECT_EQ(Labels(1), (Lines{"10 1 1", "20 2 1", "30 3 2", "40 4 1"}));
 }
 
 TEST_F(CrossReferenceTest, ACountAboveWhatSixteenBitsHoldStaysAbove2) {
