@@ -23,10 +23,10 @@ LabelIndex IndexLabels(const Module& module) {
   index.next.assign(module.labels.size(), kNoLabel);
   for (size_t i = module.labels.size(); i-- > 0;) {
     bool added = false;
-    int64_t& first = index.first.FindOrAdd(module.labels[i].key, static_cast<int64_t>(i), added);
+    int32_t& first = index.first.FindOrAdd(module.labels[i].key, static_cast<int32_t>(i), added);
     if (!added) {
       index.next[i] = static_cast<size_t>(first);
-      first = static_cast<int64_t>(i);
+      first = static_cast<int32_t>(i);
     }
   }
   return index;
@@ -44,7 +44,7 @@ bool AlsoAtModuleLevel(ReferenceKind kind) {
 // there is such a label.
 bool Count(Module& target, const LabelIndex& index, const std::string& key, int32_t scope, int from,
            const Place& place, std::vector<size_t>& counted) {
-  const int64_t* found = index.first.Find(key);
+  const int32_t* found = index.first.Find(key);
   if (found == nullptr) return false;
   bool any = false;
   for (size_t i = static_cast<size_t>(*found); i != kNoLabel; i = index.next[i]) {
@@ -107,12 +107,12 @@ void CountProcedureNames(Basxref& state) {
   TextIndex procedures;
   for (size_t i = 0; i < state.procedures.size(); ++i) {
     bool added = false;
-    procedures.FindOrAdd(BaseName(dos::UpperCase(state.procedures[i].name)), static_cast<int64_t>(i), added);
+    procedures.FindOrAdd(BaseName(dos::UpperCase(state.procedures[i].name)), static_cast<int32_t>(i), added);
   }
   if (procedures.Size() == 0) return;
   for (Module& module : state.modules) {
     for (Name& name : module.names) {
-      const int64_t* found = procedures.Find(BaseName(dos::UpperCase(name.name)));
+      const int32_t* found = procedures.Find(BaseName(dos::UpperCase(name.name)));
       if (found == nullptr || name.constant) continue;
       state.procedures[static_cast<size_t>(*found)].count += name.count;
       name.count = 0;

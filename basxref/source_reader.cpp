@@ -56,7 +56,7 @@ void NoteLineStart(Module& module, std::string_view line, int32_t readLine, Line
   if (!digits && word.back() != ':') return;
   start.word = dos::UpperCase(word);
   bool added = false;
-  int64_t& last = module.lineStarts.FindOrAdd(start.word, readLine, added);
+  int32_t& last = module.lineStarts.FindOrAdd(start.word, readLine, added);
   if (!added) {
     start.earlier = static_cast<int32_t>(last);
     last = readLine;
@@ -77,8 +77,8 @@ void NoteName(Module& module, std::string_view written, const Place& place, bool
     upper[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
   }
   bool added = false;
-  const int64_t index =
-      module.nameIndex.FindOrAdd(std::string_view(upper, length), static_cast<int64_t>(module.names.size()), added);
+  const int32_t index =
+      module.nameIndex.FindOrAdd(std::string_view(upper, length), static_cast<int32_t>(module.names.size()), added);
   if (added) module.names.push_back({std::string(written), constant, place, 0});
   Name& name = module.names[static_cast<size_t>(index)];
   ++name.count;

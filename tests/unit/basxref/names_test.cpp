@@ -80,11 +80,18 @@ TEST(TextIndex, FindsEveryKeyAmongMany) {
   EXPECT_FALSE(added);
   EXPECT_EQ(index.Size(), 50000u);
   for (int i = 0; i < 50000; ++i) {
-    const int64_t* value = index.Find(std::to_string(i * 10));
+    const int32_t* value = index.Find(std::to_string(i * 10));
     ASSERT_NE(value, nullptr);
     EXPECT_EQ(*value, i);
   }
   EXPECT_EQ(index.Find("5"), nullptr);
+  // Numbers that differ only in leading zeros, or far apart, are other keys.
+  EXPECT_EQ(index.Find("010"), nullptr);
+  index.FindOrAdd("10" + std::string(20, '0'), -1, added);
+  EXPECT_TRUE(added);
+  index.FindOrAdd("327680", -2, added);  // past a block of 65,536 numbers
+  EXPECT_FALSE(added);
+  EXPECT_EQ(*index.Find("327680"), 32768);
   EXPECT_EQ(index.Find(""), nullptr);
   EXPECT_EQ(TextIndex().Find("x"), nullptr);
 }
