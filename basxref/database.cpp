@@ -32,6 +32,7 @@ class ByteWriter {
     bytes_.append(size - text.size(), ' ');
   }
   size_t Size() const { return bytes_.size(); }
+  void Reserve(size_t size) { bytes_.reserve(size); }
   std::string& Bytes() { return bytes_; }
 
  private:
@@ -67,6 +68,9 @@ int32_t Clamp32(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>
 // order first, as NUMSHEAR needs them, then the other kinds.
 std::vector<Record> Records(const Basxref& state) {
   std::vector<Record> records;
+  size_t total = state.procedures.size();
+  for (const Module& module : state.modules) total += module.labels.size() + module.names.size();
+  records.reserve(total);
   for (size_t m = 0; m < state.modules.size(); ++m) {
     for (const Label& label : state.modules[m].labels) {
       if (label.InInclude()) continue;
@@ -130,6 +134,7 @@ std::string BuildDatabase(const Basxref& state) {
   const size_t listOffset = recordsOffset + records.size() * kRecordSize;
 
   ByteWriter out;
+  out.Reserve(listOffset + 4 * records.size());
   out.Text(kSignature);
   out.Int16(Clamp16(static_cast<int64_t>(state.modules.size())));
   out.Int32(static_cast<int32_t>(kHeaderSize));
