@@ -58,7 +58,7 @@ void NoteLineStart(Module& module, std::string_view line, int32_t readLine, Line
   bool added = false;
   int32_t& last = module.lineStarts.FindOrAdd(start.word, readLine, added);
   if (!added) {
-    start.earlier = static_cast<int32_t>(last);
+    start.earlier = last;
     last = readLine;
   }
 }
@@ -110,7 +110,7 @@ void ReadInclude(ReadContext& context, const std::string& written, const Place& 
   }
   for (const std::string& open : context.openFiles) {
     if (dos::SameFile(open, found)) {
-      KeepAll(module, kKeptForProblem, "the include file " + written + " (" + where + ") includes itself");
+      KeepAll(module, kKeptForProblem, "the include file " + written + " (" + where + ") includes itself, directly or through another");
       return;
     }
   }
