@@ -32,9 +32,11 @@ bool AllDigits(std::string_view text) {
 }
 
 // A keyword run together with a line number, as older sources write it
-// ("GOTO100", "THEN200"): the number is counted as a reference.
+// ("GOTO100", "THEN200"): the number is counted as a reference. Returns
+// false with the kind set when the word begins so but goes on otherwise
+// ("THEN100ELSE200"), which no reading can be sure of.
 bool SplitRunTogether(std::string_view upper, std::string_view word, std::string_view& digits,
-                      ReferenceKind& kind) {
+                      ReferenceKind& kind, bool& unsure) {
   struct Prefix {
     std::string_view text;
     ReferenceKind kind;
@@ -45,13 +47,16 @@ bool SplitRunTogether(std::string_view upper, std::string_view word, std::string
       {"RESTORE", ReferenceKind::Restore}, {"RESUME", ReferenceKind::Resume},
       {"RETURN", ReferenceKind::Return},   {"RUN", ReferenceKind::Run},
   };
+  unsure = false;
   for (const Prefix& p : kPrefixes) {
-    if (upper.size() > p.text.size() && upper.starts_with(p.text) &&
-        AllDigits(word.substr(p.text.size()))) {
+    if (upper.size() <= p.text.size() || !upper.starts_with(p.text) || !IsDigit(word[p.text.size()]))
+      continue;
+    if (AllDigits(word.substr(p.text.size()))) {
       digits = word.substr(p.text.size());
       kind = p.kind;
       return true;
     }
+    unsure = true;
   }
   return false;
 }
@@ -191,10 +196,12 @@ Scanner::Action Scanner::Word(std::string_view word, LineFindings& f) {
     case Keyword::None: {
       std::string_view digits;
       ReferenceKind kind;
-      if (IsDigit(word.back()) && SplitRunTogether(upper_, word, digits, kind)) {
+      bool unsure = false;
+      if (SplitRunTogether(upper_, word, digits, kind, unsure)) {
         AddReference(f, digits, kind);
         return Action::Go;
       }
+      if (unsure) Problem(f, "a keyword run together with a line number and more");
       if (upper_ == "GO") afterGo_ = true;
       if (inConst_) pendingConst_.assign(word);
       else f.names.push_back(word);
@@ -401,6 +408,14 @@ void Scanner::ScanLine(std::string_view line, LineFindings& f) {
     if (IsDigit(c) || (c == '.' && at + 1 < n && IsDigit(line[at + 1]))) {
       size_t end = at;
       while (end < n && IsDigit(line[end])) ++end;
+      // Where a label may stand, digits run into a word ("100ELSE") are the
+      // label and the word goes on by itself.
+      if (end > at && end < n && IsLetter(line[end]) &&
+          (expect_ == Expect::Label || expect_ == Expect::OptionalLabel || expect_ == Expect::ThenTarget)) {
+        Number(true, line.substr(at, end - at), f);
+        at = end;
+        continue;
+      }
       bool plain = true;
       // A fraction, an exponent or a type suffix makes it no line number.
       while (end < n && (IsNameChar(line[end]) || IsTypeSuffix(line[end]) ||

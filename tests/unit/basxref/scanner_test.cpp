@@ -81,6 +81,9 @@ TEST(Scanner, FindsEveryKindOfReference) {
       {"GOTO100", {"GOTO:100"}},
       {"IF X THEN200", {"THEN:200"}},
       {"GO TO 18", {"GOTO:18"}},
+      {"IF a THEN 100ELSE 200", {"THEN:100", "ELSE:200"}},
+      {"IF a THEN 100ELSE200", {"THEN:100", "ELSE:200"}},
+      {"ON x GOTO 10,20ELSE", {"TRAP:10", "TRAP:20"}},
       // Not references.
       {"PRINT \"GOTO 100\"", {}},
       {"PRINT 1 ' GOTO 100", {}},
@@ -166,7 +169,8 @@ TEST(Scanner, ERLIsFoundInCodeOnly) {
 
 TEST(Scanner, AGotoWithoutATargetIsNotUnderstood) {
   for (const std::string line : {"GOTO", "GOTO : PRINT", "ON x GOTO 10,", "GOSUB a$", "GOTO 1.5",
-                                 "GOTO (10)", "ON x GOTO 10, \"20\""})
+                                 "GOTO (10)", "ON x GOTO 10, \"20\"", "IF a THEN100ELSE200",
+                                 "X = GOSUB1A"})
     EXPECT_NE(Scan({line}).problem, "") << line;
   EXPECT_EQ(Scan({"ON ERROR GOTO 0"}).problem, "");
 }
