@@ -352,6 +352,7 @@ void Scanner::ScanLine(std::string_view line, LineFindings& f) {
   }
   continued_ = mayContinueNext_ = false;
   const size_t n = line.size();
+  bool underscoreBeforeComment = false;
   while (at < n) {
     const char c = line[at];
     if (inData_) {
@@ -382,6 +383,9 @@ void Scanner::ScanLine(std::string_view line, LineFindings& f) {
       continue;
     }
     if (c == '\'') {
+      // "_ ' note": whether the line goes on is not certain either.
+      const size_t before = line.find_last_not_of(" \t", at == 0 ? 0 : at - 1);
+      underscoreBeforeComment = at > 0 && before != std::string_view::npos && line[before] == '_';
       Comment(line.substr(at + 1), f);
       break;
     }
@@ -455,7 +459,7 @@ void Scanner::ScanLine(std::string_view line, LineFindings& f) {
   // is not certain, so the next line is read as code but its label is
   // never taken as certain.
   const size_t last = line.find_last_not_of(" \t");
-  mayContinueNext_ = last != std::string_view::npos && line[last] == '_';
+  mayContinueNext_ = (last != std::string_view::npos && line[last] == '_') || underscoreBeforeComment;
   EndStatement(f);
 }
 

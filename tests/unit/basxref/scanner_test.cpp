@@ -147,7 +147,8 @@ TEST(Scanner, AContinuedLineGoesOnWithTheStatement) {
 TEST(Scanner, AnUnderscoreInACommentOrLiteralMayContinueTheLine) {
   Scanner scanner;
   LineFindings f;
-  for (const std::string first : {"PRINT 1 ' see below _", "PRINT \"open _", "DATA 1, 2 _", "REM _"}) {
+  for (const std::string first :
+       {"PRINT 1 ' see below _", "PRINT \"open _", "DATA 1, 2 _", "REM _", "PRINT 1; _ ' goes on?"}) {
     scanner.ScanLine(first, f);
     scanner.ScanLine("100 GOTO 200", f);
     EXPECT_TRUE(f.mayContinue) << first;
