@@ -38,7 +38,7 @@ void ListModule(const Basxref& state, int m) {
   const Module& module = state.modules[static_cast<size_t>(m - 1)];
   dos::WriteLine();
   dos::WriteLine("Labels of " + module.name);
-  if (module.keptFor != 0) dos::WriteLine("  Every label is kept: " + module.keptReason + ".");
+  if (module.keptFor != 0) dos::WriteLine("  Every label is kept (" + module.keptReason + ").");
   if (module.labels.empty()) {
     dos::WriteLine("  (none)");
     return;

@@ -105,17 +105,18 @@ void ReadInclude(ReadContext& context, const std::string& written, const Place& 
   const std::string where = PlaceText(module, at);
   const std::string found = FindIncludeFile(written, context.openFiles.back());
   if (found.empty()) {
-    KeepAll(module, kKeptForProblem, "the include file " + written + " (" + where + ") cannot be found");
+    KeepAll(module, kKeptForProblem, where + ": the include file " + written + " cannot be found");
     return;
   }
   for (const std::string& open : context.openFiles) {
     if (dos::SameFile(open, found)) {
-      KeepAll(module, kKeptForProblem, "the include file " + written + " (" + where + ") includes itself, directly or through another");
+      KeepAll(module, kKeptForProblem,
+              where + ": the include file " + written + " includes itself, directly or through another");
       return;
     }
   }
   if (context.openFiles.size() > static_cast<size_t>(kIncludeDepth)) {
-    KeepAll(module, kKeptForProblem, "include files are nested too deeply (" + where + ")");
+    KeepAll(module, kKeptForProblem, where + ": include files are nested too deeply");
     return;
   }
   module.includes.push_back(found);
@@ -161,9 +162,9 @@ void TakeFindings(ReadContext& context, const LineFindings& f, const Place& plac
   }
   for (const FoundReference& found : f.references)
     module.references.push_back({found.key, found.kind, context.scope, place});
-  if (f.erl) KeepAll(module, kKeptForErl, "ERL is used (" + PlaceText(module, place) + ")");
+  if (f.erl) KeepAll(module, kKeptForErl, PlaceText(module, place) + ": ERL is used");
   if (!f.problem.empty())
-    KeepAll(module, kKeptForProblem, f.problem + " (" + PlaceText(module, place) + ")");
+    KeepAll(module, kKeptForProblem, PlaceText(module, place) + ": " + f.problem);
   for (std::string_view name : f.names) NoteName(module, name, place, false);
   for (const std::string& name : f.heldNames) NoteName(module, name, place, false);
   for (const std::string& name : f.constants) NoteName(module, name, place, true);
@@ -175,7 +176,6 @@ void TakeFindings(ReadContext& context, const LineFindings& f, const Place& plac
 // of the module.
 void ReadFailure(ReadContext& context, const std::string& name, int32_t fileIndex,
                  const std::string& why) {
-  if (fileIndex == 0) dos::CloseFile();
   if (fileIndex == 0) StopProgram(name + why);
   KeepAll(context.module, kKeptForProblem, "the include file " + name + why);
 }

@@ -101,6 +101,7 @@ def main():
     parser.add_argument("--numshear", required=True)
     parser.add_argument("corpus")
     options = parser.parse_args()
+    options.basxref, options.numshear = os.path.abspath(options.basxref), os.path.abspath(options.numshear)
     if not os.path.isdir(options.corpus):
         print(f"no corpus at {options.corpus}: skipped")
         return 77

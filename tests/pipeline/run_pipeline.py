@@ -117,6 +117,7 @@ def main():
     parser.add_argument("cases", nargs="+")
     options = parser.parse_args()
     update = os.environ.get("GOLDEN_UPDATE") == "1"
+    options.basxref, options.numshear = os.path.abspath(options.basxref), os.path.abspath(options.numshear)
     ok = True
     for case in options.cases:
         if not run_case(case, options.basxref, options.numshear, update):
