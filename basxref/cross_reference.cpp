@@ -23,7 +23,7 @@ LabelIndex IndexLabels(const Module& module) {
   index.next.assign(module.labels.size(), kNoLabel);
   for (size_t i = module.labels.size(); i-- > 0;) {
     bool added = false;
-    int32_t& first = index.first.FindOrAdd(module.labels[i].key, static_cast<int32_t>(i), added);
+    int32_t& first = index.first.FindOrAdd(LabelKey(module.labels[i].name), static_cast<int32_t>(i), added);
     if (!added) {
       index.next[i] = static_cast<size_t>(first);
       first = static_cast<int32_t>(i);

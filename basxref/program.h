@@ -48,8 +48,7 @@ struct ReferencePlace {
 };
 
 struct Label {
-  std::string name;  // as it stands in the line: "0100", "Start:"
-  std::string key;   // what references match (LabelKey)
+  std::string name;  // as it stands in the line: "0100", "Start:"; LabelKey gives what references match
   int32_t scope = 0;  // 0 module level, k the module's k-th SUB or FUNCTION
   Place place;
   // Its line in the module's own file when it begins it (NUMSHEAR reads the

@@ -133,7 +133,6 @@ void TakeFindings(ReadContext& context, const LineFindings& f, const Place& plac
   if (f.hasLabel) {
     Label label;
     label.name = f.label;
-    label.key = LabelKey(f.label);
     label.scope = context.scope;
     label.place = place;
     if (place.file == 0 && !f.labelIndented) {
@@ -187,6 +186,14 @@ void ReadFile(ReadContext& context, const std::string& name, int32_t fileIndex, 
     ReadFailure(context, name, fileIndex, ": " + dos::ErrorMessage(dos::LastError()));
     dos::CloseFile({number});
     return;
+  }
+  if (fileIndex == 0) {
+    // A label or a reference takes a few bytes of the file at least: room
+    // for them from the start, so that a large module's are never copied
+    // as they grow (only what is used is ever touched).
+    const auto room = static_cast<size_t>(std::max<int32_t>(dos::FileLength(number), 0) / 32);
+    context.module.labels.reserve(room);
+    context.module.references.reserve(room);
   }
   Scanner scanner;
   LineStart start;
