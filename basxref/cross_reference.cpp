@@ -63,6 +63,7 @@ void CountReferences(Basxref& state, const std::vector<LabelIndex>& indexes, int
   Module& module = state.modules[static_cast<size_t>(m - 1)];
   const LabelIndex& index = indexes[static_cast<size_t>(m - 1)];
   std::vector<size_t> counted;
+  module.labelReferences.reserve(module.labelReferences.size() + module.references.size());
   for (const Reference& reference : module.references) {
     counted.clear();
     const bool found = Count(module, index, reference.key, reference.scope, m, reference.place, counted);
