@@ -15,17 +15,11 @@ bool IsSwitch(std::string_view word) {
   return word.size() == 2 && (word[0] == '/' || word[0] == '-') && (word[1] == 'L' || word[1] == 'l');
 }
 
-std::string_view LastComponent(std::string_view name) {
-  const size_t slash = name.find_last_of("\\/:");
-  return slash == std::string_view::npos ? name : name.substr(slash + 1);
-}
-
-// Two spellings of one file, as far as it matters: a module read twice
-// only costs time, so names that end differently are not looked up.
+// Two names of one file (another spelling, a link): NUMSHEAR would go through
+// the file twice, and in the second pass, waiting for labels the first one
+// blanked, could blank others that begin the same way.
 bool SameName(std::string_view first, std::string_view second) {
-  if (dos::UpperCase(first) == dos::UpperCase(second)) return true;
-  return dos::UpperCase(LastComponent(first)) == dos::UpperCase(LastComponent(second)) &&
-         dos::SameFile(first, second);
+  return dos::UpperCase(first) == dos::UpperCase(second) || dos::SameFile(first, second);
 }
 
 // A module named twice (PROG and a list that names PROG.BAS again) is one
