@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/files.h"
 #include "common/text.h"
 
 namespace basxref {
@@ -121,6 +122,20 @@ void CountProcedureNames(Basxref& state) {
   }
 }
 
+// A module that another one (or itself) includes is read there too, and
+// references there count for that reading's labels, not for the module's.
+void KeepIncludedModules(Basxref& state) {
+  for (const Module& including : state.modules) {
+    for (const std::string& include : including.includes) {
+      for (Module& module : state.modules) {
+        if (module.keptFor != 0 || !dos::SameFile(include, module.name)) continue;
+        module.keptFor = kKeptForProblem;
+        module.keptReason = "the module is included by " + including.name;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 int16_t RecordedCount(int32_t count, bool kept) {
@@ -129,6 +144,7 @@ int16_t RecordedCount(int32_t count, bool kept) {
 }
 
 void CrossReference(Basxref& state) {
+  KeepIncludedModules(state);
   std::vector<LabelIndex> indexes;
   for (const Module& module : state.modules) indexes.push_back(IndexLabels(module));
   for (int m = 1; m <= static_cast<int>(state.modules.size()); ++m) CountReferences(state, indexes, m);

@@ -87,6 +87,12 @@ TEST_F(CrossReferenceTest, AnIncludeFileThatIncludesItselfKeepsEveryLabel) {
   EXPECT_NE(state_.modules[0].keptReason.find("includes itself"), std::string::npos);
 }
 
+TEST_F(CrossReferenceTest, AModuleThatIsIncludedKeepsItsLabels) {
+  Read({{"PROG.BAS", Text({"'$INCLUDE: 'UTIL.BAS'", "GOTO 20"})}, {"UTIL.BAS", Text({"10 PRINT", "20 PRINT"})}});
+  EXPECT_EQ(Labels(2), (Lines{"10 1 1 kept", "20 2 1 kept"}));
+  EXPECT_EQ(state_.modules[1].keptReason, "the module is included by PROG.BAS");
+}
+
 TEST_F(CrossReferenceTest, IncludeFilesAreFoundBesideTheIncluderAndAlongInclude) {
   ASSERT_EQ(mkdir("SRC", 0755), 0);
   ASSERT_EQ(mkdir("LIB", 0755), 0);
