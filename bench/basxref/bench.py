@@ -9,7 +9,9 @@ Three inputs:
   corpus    every source of ../shared/corpus as the modules of one program
             (named in a module list), against one cp of all of them
 Each is run by turns with its cp; the best and median times are printed and
-the ratio of the best times. The goal is basxref within five times cp.
+the ratios of the best and of the median times. The goal is basxref within
+five times cp. basxref also syncs the database to the disk before it takes
+its name (as every output of the suite is replaced); cp does not.
 
 usage: bench.py [path/to/basxref] [--size MiB] [--runs N]
 The default program is build/release/basxref/basxref; build it with
@@ -64,7 +66,8 @@ def compare(name, work, copy_command, program_command, runs, bytes_):
         programs.append(timed(program_command, work))
     print(f"{name:9} {bytes_ / 2**20:7.2f} MiB   cp {min(copies) * 1000:7.1f} {statistics.median(copies) * 1000:7.1f}"
           f"   basxref {min(programs) * 1000:7.1f} {statistics.median(programs) * 1000:7.1f}"
-          f"   ratio {min(programs) / min(copies):5.2f}")
+          f"   ratio best {min(programs) / min(copies):5.2f}"
+          f" median {statistics.median(programs) / statistics.median(copies):5.2f}")
 
 
 def main():
