@@ -18,6 +18,7 @@ BANNERS = {
     "numshear": b"Line Number Removal Utility",
     "rejoin": b"Source Text Merging Program",
     "bassplit": b"Source Text Splitting Program",
+    "basxref": b"Program Cross-Reference Utility",
 }
 
 
