@@ -31,16 +31,30 @@ std::string_view PathListSeparator();
 std::string EnvironmentValue(std::string_view name);
 bool EnvironmentHas(std::string_view name);
 
+// A command tail split into arguments at blanks and tabs outside double
+// quotes; the quotes go, a backslash is an ordinary character.
+std::vector<std::string> SplitTail(std::string_view tail);
+
 // Start a program file (a DOS name) with a command tail and wait for it. The
 // tail is split into arguments at blanks and tabs outside double quotes.
 // Result word: 0 for a normal end with code 0; exit code in the low byte and
 // the kind of ending in the high byte (1 Ctrl-C, 2 another signal), and for
 // those two the host's signal number in the low byte; a program that cannot
 // be started gives the DOS error (2, 5, 8, 11).
+// A DOS executable (an MZ .EXE, a .COM that is not a host executable) runs
+// in DOSBox (common/dosbox.h); the result is its exit code, 11 when it
+// cannot be started.
 uint16_t RunProgram(std::string_view programFile, std::string_view tail);
 // Start the command processor (COMSPEC, else /bin/sh) with a tail such as
-// "/C COPY A B"; on POSIX "/C text" becomes the arguments -c and text.
+// "/C COPY A B"; on POSIX "/C text" becomes the arguments -c and text. A
+// COMSPEC without a folder is looked for along PATH. With COMSPEC unset, a
+// "/C" text whose first word is a batch file runs in DOSBox's command
+// processor.
 uint16_t RunCommandProcessor(std::string_view tail);
+// What went wrong with the last RunProgram or RunCommandProcessor in a way
+// that its result cannot tell, as a line naming the program ("BC.COM cannot
+// be started: ..."); "" when nothing did.
+std::string LastRunProblem();
 
 // The date and time now, as DOS keeps them. SOURCE_DATE_EPOCH (seconds
 // since 1970), when set, stands for now, so that output is reproducible.
