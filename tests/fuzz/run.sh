@@ -11,6 +11,9 @@
 # to run, the seeds, the findings under found/<target>/ and the logs.
 # FUZZ_BUILD (default build/fuzz): the build folder; a long campaign wants
 # one of its own, so that rebuilding the tree does not touch its programs.
+# FUZZ_TMPDIR (default /dev/shm when there is one): where the targets'
+# private folders go; the programs sync each output file to the disk, which
+# costs nothing in memory.
 # FUZZ_JOBS: workers per target (default: the cores shared among targets).
 # Exit code 1 when a run found something, 2 on a usage or build error.
 set -euo pipefail
@@ -43,6 +46,8 @@ work=$(cd "$work" && pwd)
 corpus_dir=$root/../shared/corpus
 python3 "$here/seeds.py" "$root/tests/cases" "$work/seeds" "$corpus_dir" >/dev/null
 
+tmp=${FUZZ_TMPDIR:-/dev/shm}
+[[ -d $tmp && -w $tmp ]] && export TMPDIR=$tmp
 cores=$(nproc 2>/dev/null || echo 2)
 jobs=${FUZZ_JOBS:-$(( cores / ${#targets[@]} > 0 ? cores / ${#targets[@]} : 1 ))}
 marker=$work/.started
