@@ -216,7 +216,10 @@ void FlushAllFiles() {
     if (slot.open && !slot.isNull) Flush(slot);
 }
 
-void OpenFile(std::string_view name, int number, OpenMode mode) {
+namespace {
+// Opens the name under the number for the mode, with the host's way of
+// opening or creating it.
+void OpenWith(std::string_view name, int number, OpenMode mode, host::Access access) {
   ClearError();
   if (number < 1 || number > kFileSlots) {
     RecordError(kRawBadFileNumber);
@@ -244,6 +247,11 @@ void OpenFile(std::string_view name, int number, OpenMode mode) {
   opened.open = true;
   opened.writable = mode != OpenMode::Input;
   if (resolved.kind == names::Resolved::Kind::NullDevice) {
+    // The null device is always there, so it is never new.
+    if (access == host::Access::CreateNew) {
+      RecordError(kRawAccessDenied);
+      return;
+    }
     opened.isNull = true;
     slot = std::move(opened);
     return;
@@ -252,9 +260,6 @@ void OpenFile(std::string_view name, int number, OpenMode mode) {
     RecordError(kRawNoSuchPath);
     return;
   }
-  const host::Access access = mode == OpenMode::Input    ? host::Access::Read
-                              : mode == OpenMode::Output ? host::Access::Create
-                                                         : host::Access::ReadWrite;
   bool regular = true;
   const int raw = host::Open(resolved.path, access, opened.handle, regular);
   if (raw != 0) {
@@ -268,6 +273,18 @@ void OpenFile(std::string_view name, int number, OpenMode mode) {
   opened.regular = regular;
   opened.seekable = regular;
   slot = std::move(opened);
+}
+}  // namespace
+
+void OpenFile(std::string_view name, int number, OpenMode mode) {
+  OpenWith(name, number, mode,
+           mode == OpenMode::Input    ? host::Access::Read
+           : mode == OpenMode::Output ? host::Access::Create
+                                      : host::Access::ReadWrite);
+}
+
+void CreateOutputFile(std::string_view name, int number, bool mustBeNew) {
+  OpenWith(name, number, OpenMode::Output, mustBeNew ? host::Access::CreateNew : host::Access::CreateNoLink);
 }
 
 void CloseFile(std::initializer_list<int> numbers) {
@@ -599,34 +616,28 @@ bool FindFileStamp(std::string_view name, DosStamp& stamp) {
 }
 
 bool CreateNewFile(std::string_view name) {
-  ClearError();
-  if (names::HasWildcards(name)) {
-    RecordError(kRawBadName);
+  const int number = FreeFileNumber();
+  if (number == 0) {
+    ClearError();
+    RecordError(kRawTooManyFiles);
     return false;
   }
+  OpenWith(name, number, OpenMode::Output, host::Access::CreateNew);
+  if (RawError() != 0) return false;
+  CloseSlot(g_table.slots[number - 1]);
+  return RawError() == 0;
+}
+
+EntryKind EntryAt(std::string_view name) {
+  if (names::HasWildcards(name)) return EntryKind::None;
   const names::Resolved resolved = names::Resolve(name);
-  if (resolved.kind == names::Resolved::Kind::Failed) {
-    RecordError(resolved.raw);
-    return false;
-  }
-  if (resolved.kind == names::Resolved::Kind::NullDevice) {
-    RecordError(kRawAccessDenied);
-    return false;
-  }
-  if (!resolved.directoryFound) {
-    RecordError(kRawNoSuchPath);
-    return false;
-  }
-  int handle = -1;
-  bool regular = true;
-  const int raw = host::Open(resolved.path, host::Access::CreateNew, handle, regular);
-  if (raw != 0) {
-    RecordError(raw);
-    return false;
-  }
-  MarkChanged();
-  host::Close(handle);
-  return true;
+  if (resolved.kind == names::Resolved::Kind::NullDevice) return EntryKind::Device;
+  if (resolved.kind != names::Resolved::Kind::Path || !resolved.directoryFound ||
+      !host::LinkExists(resolved.path))
+    return EntryKind::None;
+  if (host::IsLink(resolved.path)) return EntryKind::Link;
+  if (host::IsDevice(resolved.path)) return EntryKind::Device;
+  return host::KindOf(resolved.path) == host::PathKind::Directory ? EntryKind::Directory : EntryKind::File;
 }
 
 void UseDirectoryCache(bool on) { names::UseCache(on); }

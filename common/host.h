@@ -25,13 +25,16 @@ bool ListDirectory(const std::string& path, std::vector<Entry>& entries);
 enum class PathKind { Missing, File, Directory };
 PathKind KindOf(const std::string& path);      // follows links
 bool LinkExists(const std::string& path);      // the entry itself, links included
+bool IsLink(const std::string& path);          // the entry itself is a symbolic link
 // A character or block device (the entry itself): never deleted or renamed.
 bool IsDevice(const std::string& path);
 bool SameFile(const std::string& first, const std::string& second);  // both exist
 bool ModificationTime(const std::string& path, time_t& seconds);
 
 // Files. Handles are the host's descriptors; all return the raw code (0 ok).
-enum class Access { Read, ReadWrite, Create, CreateNew };
+// Create empties an existing file; CreateNoLink too, but refuses a link at
+// the last component; CreateNew refuses anything that is there.
+enum class Access { Read, ReadWrite, Create, CreateNoLink, CreateNew };
 int Open(const std::string& path, Access access, int& handle, bool& isRegularFile);
 int Close(int handle);
 // Read at an offset (sequentially when the handle cannot seek).

@@ -86,6 +86,11 @@ bool LinkExists(const std::string& path) {
   return lstat(path.c_str(), &info) == 0;
 }
 
+bool IsLink(const std::string& path) {
+  struct stat info {};
+  return lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
 bool IsDevice(const std::string& path) {
   struct stat info {};
   return lstat(path.c_str(), &info) == 0 && (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode));
@@ -110,6 +115,7 @@ int Open(const std::string& path, Access access, int& handle, bool& isRegularFil
     case Access::Read: flags |= O_RDONLY; break;
     case Access::ReadWrite: flags |= O_RDWR | O_CREAT; break;
     case Access::Create: flags |= O_RDWR | O_CREAT | O_TRUNC; break;
+    case Access::CreateNoLink: flags |= O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW; break;
     case Access::CreateNew: flags |= O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW; break;
   }
   // A directory is never a file: refuse it before O_TRUNC or O_CREAT see it.

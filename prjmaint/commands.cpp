@@ -30,6 +30,22 @@ bool BeginsWithEcho(std::string_view command) {
   return dos::UpperCase(command.substr(0, 4)) == "ECHO";
 }
 
+// An inline file that cannot be had whole ends the run before its command
+// runs: a command must never run on a missing or cut-short file.
+[[noreturn]] void StopForInlineFile(MakeState& state, const std::string& message) {
+  dos::WriteLine(message);
+  StopMake(state, 1);
+}
+
+// A write or close of the inline file failed: what was written is removed,
+// so that nothing takes it for the whole file later.
+[[noreturn]] void GiveUpInlineFile(MakeState& state, const std::string& name, int number) {
+  const std::string why = dos::ErrorMessage(dos::LastError());
+  dos::CloseFile({number});
+  dos::DeleteFile(name);
+  StopForInlineFile(state, "Inline file " + name + " cannot be written: " + why);
+}
+
 }  // namespace
 
 int FindRule(const MakeState& state) {
@@ -104,18 +120,19 @@ bool RunCommand(MakeState& state, const std::string& command) {
   return result != 0 && !ignored;
 }
 
-std::string TempFileName(std::string_view directory, bool& created) {
-  int number = dos::TimerTick();
-  const std::string first = std::string(directory) + std::to_string(number);
-  for (int tries = 0; tries < kTempNameTries; ++tries, ++number) {
-    std::string candidate = std::string(directory) + std::to_string(number);
-    if (dos::CreateNewFile(candidate)) {
-      created = true;
-      return candidate;
-    }
+std::string TempFileName(std::string_view directory, int number, bool& allTaken) {
+  allTaken = false;
+  int candidateNumber = dos::TimerTick();
+  for (int tries = 0; tries < kTempNameTries; ++tries, ++candidateNumber) {
+    std::string candidate = std::string(directory) + std::to_string(candidateNumber);
+    dos::CreateOutputFile(candidate, number, true);
+    if (dos::LastError() == 0) return candidate;
+    // Only a taken name is worth the next number: a missing or read-only
+    // directory refuses them all.
+    if (dos::EntryAt(candidate) == dos::EntryKind::None) return {};
   }
-  created = false;
-  return first;
+  allTaken = true;
+  return {};
 }
 
 void WriteInlineFile(MakeState& state, std::string& command, InlineFile& file) {
@@ -128,21 +145,29 @@ void WriteInlineFile(MakeState& state, std::string& command, InlineFile& file) {
   std::string directory = dos::EnvironmentValue("TMP");
   if (directory.empty()) directory = dos::EnvironmentValue("TEMP");
   AddDirSeparator(directory);
-  bool usable = true;
+  const int number = dos::FreeFileNumber();
   if (file.name.empty()) {
-    file.name = TempFileName(directory, usable);
-  } else if (file.name.find_first_of(":\\") == std::string::npos) {
-    file.name.insert(0, directory);
+    bool allTaken = false;
+    file.name = TempFileName(directory, number, allTaken);
+    if (file.name.empty()) {
+      const std::string why = allTaken ? "every number is taken" : dos::ErrorMessage(dos::LastError());
+      StopForInlineFile(state, "No inline file can be created in " +
+                                   (directory.empty() ? std::string("the current directory") : directory) +
+                                   ": " + why);
+    }
+  } else {
+    if (file.name.find_first_of(":\\") == std::string::npos) file.name.insert(0, directory);
+    dos::CreateOutputFile(file.name, number, false);
+    if (dos::LastError() != 0) {
+      const std::string why = dos::EntryAt(file.name) == dos::EntryKind::Link
+                                  ? "it is a symbolic link"
+                                  : dos::ErrorMessage(dos::LastError());
+      StopForInlineFile(state, "Inline file " + file.name + " cannot be created: " + why);
+    }
   }
   command = command.substr(0, marker) + file.name;
   if (marker == 0) file.createOnly = true;
 
-  int number = 0;
-  if (usable) {
-    number = dos::FreeFileNumber();
-    dos::OpenFile(file.name, number, dos::OpenMode::Output);
-    if (dos::LastError() != 0) number = 0;
-  }
   while (!DescriptionEnded(state)) {
     std::string line = ReadDescriptionLine(state);
     const size_t closing = line.find("<<");
@@ -155,9 +180,11 @@ void WriteInlineFile(MakeState& state, std::string& command, InlineFile& file) {
       break;
     }
     ExpandMacros(state, line);
-    if (number != 0) dos::WriteFileText(number, line, true);
+    dos::WriteFileText(number, line, true);
+    if (dos::LastError() != 0) GiveUpInlineFile(state, file.name, number);
   }
-  if (number != 0) dos::CloseFile({number});
+  dos::CloseFile({number});
+  if (dos::LastError() != 0) GiveUpInlineFile(state, file.name, number);
 }
 
 bool RunCommandBlock(MakeState& state) {

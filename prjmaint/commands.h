@@ -37,11 +37,15 @@ struct InlineFile {
 
 // When the command holds "<<", writes the following description-file lines
 // into the inline file and puts its name in place of "<<" and what follows.
+// A file that cannot be created, written or closed whole ends the run with
+// a message and exit code 1; a named file is never written through a link.
 void WriteInlineFile(MakeState& state, std::string& command, InlineFile& file);
 
 // A numbered file name in the directory, created new and empty (never an
-// existing file or a link); the next number is tried on a clash. created is
-// false when no name could be had.
-std::string TempFileName(std::string_view directory, bool& created);
+// existing file or a link) and open for output under the file number; the
+// next number is tried while the name is taken. "" when no name could be
+// had: allTaken tells that every number tried was taken, else LastError
+// tells why.
+std::string TempFileName(std::string_view directory, int number, bool& allTaken);
 
 }  // namespace prjmaint
