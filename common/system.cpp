@@ -89,9 +89,25 @@ uint16_t RunProgram(std::string_view programFile, std::string_view tail) {
   return Start(programFile, SplitTail(tail));
 }
 
-uint16_t RunCommandProcessor(std::string_view tail) {
+namespace {
+constexpr std::string_view kShell = "/bin/sh";
+
+std::string CommandProcessor() {
   std::string processor;
-  if (!host::GetEnvironment("COMSPEC", processor) || processor.empty()) processor = "/bin/sh";
+  if (!host::GetEnvironment("COMSPEC", processor) || processor.empty()) processor = kShell;
+  return processor;
+}
+
+bool ProcessorIsShell() {
+  const std::string processor = CommandProcessor();
+  if (processor == kShell) return true;
+  const names::Resolved resolved = names::Resolve(processor);
+  return resolved.kind == names::Resolved::Kind::Path && host::SameFile(resolved.path, std::string(kShell));
+}
+}  // namespace
+
+uint16_t RunCommandProcessor(std::string_view tail) {
+  const std::string processor = CommandProcessor();
   std::vector<std::string> arguments;
   if (tail.size() >= 2 && tail[0] == '/' && (tail[1] == 'C' || tail[1] == 'c')) {
     std::string_view text = tail.substr(2);
@@ -101,6 +117,30 @@ uint16_t RunCommandProcessor(std::string_view tail) {
     arguments = SplitTail(tail);
   }
   return Start(processor, arguments);
+}
+
+std::string QuotedForCommandProcessor(std::string_view name) {
+  constexpr std::string_view kPlain =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_@%+=:,./-";
+  if (name.empty() || name.find_first_not_of(kPlain) == std::string_view::npos || !ProcessorIsShell())
+    return std::string(name);
+  std::string quoted = "'";
+  for (char c : name) {
+    if (c == '\'') {
+      quoted += "'\\''";
+    } else {
+      quoted += c;
+    }
+  }
+  quoted += '\'';
+  return quoted;
+}
+
+std::string QuotedForProgram(std::string_view name) {
+  // A double quote cannot be written inside quotes of a command tail.
+  if (name.find_first_of(" \t") == std::string_view::npos || name.find('"') != std::string_view::npos)
+    return std::string(name);
+  return "\"" + std::string(name) + "\"";
 }
 
 DosStamp Today() {

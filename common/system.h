@@ -34,6 +34,14 @@ uint16_t RunProgram(std::string_view programFile, std::string_view tail);
 // "/C COPY A B"; on POSIX "/C text" becomes the arguments -c and text.
 uint16_t RunCommandProcessor(std::string_view tail);
 
+// A file name written as one word of a command, so that it reaches the file
+// as it is. For the command processor: in single quotes when the processor
+// is /bin/sh (COMSPEC unset) and the name holds a character special to the
+// shell, as it is for any other. For a program's command tail: in double
+// quotes when it holds a blank or tab.
+std::string QuotedForCommandProcessor(std::string_view name);
+std::string QuotedForProgram(std::string_view name);
+
 // The date and time now, as DOS keeps them. SOURCE_DATE_EPOCH (seconds
 // since 1970), when set, stands for now, so that output is reproducible.
 DosStamp Today();

@@ -30,6 +30,16 @@ bool BeginsWithEcho(std::string_view command) {
   return dos::UpperCase(command.substr(0, 4)) == "ECHO";
 }
 
+// The arguments with the inline file's name, which ends the command, written
+// as one word for whoever takes them. A name that began in the program word
+// is left alone.
+std::string WithQuotedName(const std::string& arguments, std::string_view name,
+                           std::string (*quote)(std::string_view)) {
+  if (name.empty() || arguments.size() < name.size()) return arguments;
+  const size_t start = arguments.size() - name.size();
+  return arguments.substr(0, start) + quote(name);
+}
+
 // An inline file that cannot be had whole ends the run before its command
 // runs: a command must never run on a missing or cut-short file.
 [[noreturn]] void StopForInlineFile(MakeState& state, const std::string& message) {
@@ -97,7 +107,7 @@ std::string FindProgram(MakeState& state, std::string_view name) {
   }
 }
 
-bool RunCommand(MakeState& state, const std::string& command) {
+bool RunCommand(MakeState& state, const std::string& command, std::string_view inlineName) {
   int32_t position = 1;
   std::string word = NextToken(command, position, kBlanks);
   bool ignored = false;
@@ -112,9 +122,11 @@ bool RunCommand(MakeState& state, const std::string& command) {
   const std::string extension = FileExtension(program);
   uint16_t result;
   if (extension.empty() || extension == ".BAT") {
-    result = dos::RunCommandProcessor("/C " + (program.empty() ? word : program) + " " + arguments);
+    const std::string text = program.empty() ? word : dos::QuotedForCommandProcessor(program);
+    result = dos::RunCommandProcessor("/C " + text + " " +
+                                      WithQuotedName(arguments, inlineName, dos::QuotedForCommandProcessor));
   } else {
-    result = dos::RunProgram(program, arguments);
+    result = dos::RunProgram(program, WithQuotedName(arguments, inlineName, dos::QuotedForProgram));
   }
   dos::WriteLine();
   return result != 0 && !ignored;
@@ -212,7 +224,7 @@ bool RunCommandBlock(MakeState& state) {
     InlineFile file;
     WriteInlineFile(state, command, file);
     if (!SwitchOn(state, "/S") && !BeginsWithEcho(command)) dos::WriteLine(command);
-    if (!file.createOnly && !SwitchOn(state, "/N") && RunCommand(state, command)) return false;
+    if (!file.createOnly && !SwitchOn(state, "/N") && RunCommand(state, command, file.name)) return false;
     if (file.deleteAfterUse) dos::DeleteFile(file.name);
   }
   return true;

@@ -15,7 +15,9 @@ namespace prjmaint {
 bool RunCommandBlock(MakeState& state);
 
 // Runs one command. True when it failed and the failure is not ignored.
-bool RunCommand(MakeState& state, const std::string& command);
+// The inline file's name, which ends the command, goes to the program or
+// the command processor as one word, as it is.
+bool RunCommand(MakeState& state, const std::string& command, std::string_view inlineName = {});
 
 // The number (from 1) of the first rule for the target's extension with a
 // dependent of its from-extension, or 0.
