@@ -1,0 +1,3 @@
+T:
+  BUILD one two
+
