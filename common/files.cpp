@@ -182,7 +182,13 @@ void Keep(std::string& text, const char* bytes, size_t count, bool& tooLong) {
 
 void CloseSlot(FileSlot& slot) {
   if (!slot.open) return;
-  if (!slot.isNull) {
+  if (!slot.newPath.empty()) {
+    // A replacement closed without being committed is given up: its new
+    // file goes, and the old one stays as it was.
+    host::Close(slot.handle);
+    host::Unlink(slot.newPath);
+    names::DropCache();
+  } else if (!slot.isNull) {
     Flush(slot);
     if (slot.deferredError != 0) RecordError(slot.deferredError);
     const int raw = host::Close(slot.handle);
@@ -196,13 +202,23 @@ void MarkChanged() { names::DropCache(); }
 // Collected writes reach their files however the program ends normally,
 // also by a return from main without EndProgram or CloseFile.
 void FlushAtExit() {
-  static const bool registered = std::atexit([] { FlushAllFiles(); }) == 0;
+  static const bool registered = std::atexit([] {
+    DiscardAllReplacements();
+    FlushAllFiles();
+  }) == 0;
   (void)registered;
 }
 
 }  // namespace
 
 FileTable& TheFileTable() { return g_table; }
+
+bool FlushWrites(FileSlot& slot) { return Flush(slot); }
+
+void NoteOutputOpened() {
+  MarkChanged();
+  FlushAtExit();
+}
 
 void DropReadAhead(FileSlot& slot) {
   slot.cache.clear();
@@ -412,7 +428,9 @@ bool AtEnd(int number) {
   FileSlot* slot = OpenSlot(number);
   if (slot == nullptr) return true;
   const int byte = ByteAt(*slot, slot->position);
-  if (byte < 0) return true;
+  // A failed read is no end: the caller learns of it from LastError, and a
+  // reader that goes on meets the error again instead of a short text.
+  if (byte < 0) return RawError() == 0;
   if (byte == kCtrlZ) {
     ++slot->position;
     return true;

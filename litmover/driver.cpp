@@ -3,6 +3,7 @@
 #include "arguments.h"
 #include "common/console.h"
 #include "common/errors.h"
+#include "common/replacement.h"
 #include "common/screen.h"
 #include "common/system.h"
 #include "common/text.h"
@@ -96,6 +97,8 @@ void RunPass(State& state) {
   WriteObjectModuleOrStop(state);
   WriteIncludeFile(state.arguments.include, state.arguments.sourceBaseName,
                    state.literalTable.Entries());
+  // The rewritten source last: a build that sees it new sees the others new.
+  if (!dos::CommitReplacements({kIncludeFile, kObjectFile, kTargetFile})) FatalStop("");
   PrintReport(state);
 }
 

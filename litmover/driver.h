@@ -14,6 +14,13 @@ constexpr int16_t kDefaultMinLength = 5;
 constexpr int16_t kDefaultMaxLiterals = 750;
 constexpr size_t kKeywordCount = 4;
 
+// The numbered files of a pass. The three outputs are written as
+// replacements and take their names together once all are written.
+constexpr int kSourceFile = 1;
+constexpr int kTargetFile = 2;
+constexpr int kObjectFile = 3;
+constexpr int kIncludeFile = 4;
+
 // What CollectArguments gathers; the names are upper case, and Target, Object
 // and Include may be the null device "NUL".
 struct Arguments {

@@ -16,13 +16,6 @@ constexpr int16_t kBufferTooSmall = 83;
 // A line too long to be held at all: the read drops it.
 constexpr int16_t kLineTooLong = 14;
 
-std::string Quoted(std::string_view name) {
-  std::string quoted(1, '`');
-  quoted.append(name);
-  quoted += '\'';
-  return quoted;
-}
-
 void ReportNotModified(std::string_view name) { dos::WriteLine(Quoted(name) + " was not modified."); }
 
 int32_t UsedBytes(const TextBuffer& text, int32_t block) {
@@ -209,12 +202,14 @@ void ProcessModule(Numshear& state, int module) {
   dos::OpenFile(name, kModuleFile, dos::OpenMode::Input);
   if (dos::FileLength(kModuleFile) > state.capacity) StopProgram("Not enough memory!");
   while (!dos::AtEnd(kModuleFile)) {
+    if (dos::LastError() != 0) StopOnReadError(name);
     if (!pending) pending = NextLabel(state, module, label);
     std::string line = dos::ReadLine(kModuleFile);
     while (dos::LastError() == kBufferTooSmall) line += dos::ReadLine(kModuleFile);
     // Such a line fits in no block either; going on would rewrite the
     // module without it.
     if (dos::LastError() == kLineTooLong) StopProgram("Not enough memory!");
+    if (IsReadFailure(dos::LastError())) StopOnReadError(name);
     if (pending && RemoveLabel(line, label)) {
       changed = true;
       pending = false;

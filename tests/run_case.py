@@ -9,8 +9,14 @@ A case is a directory:
   env        NAME=VALUE lines added to a small fixed environment; "-NAME"
              removes a variable. In values, @DIR@ is the case's temporary
              directory, @HELPERS@ the folder of the test helper programs,
-             @BIN@ the folder of the program under test.
+             @BIN@ the folder of the program under test, @FAULT@ the
+             fault-injection library (tests/fault/fault_inject.c says how
+             to steer it; with LD_PRELOAD set, the sanitizers are told to
+             accept a library loaded before their runtime).
   in/        files copied into the temporary directory before the run
+  generate   "PATH COUNT TEXT" lines: COUNT lines of TEXT, each with CR LF,
+             appended to PATH (after in/ is copied), for inputs too large to
+             keep; {n} in TEXT is the line's number within the COUNT
   links      "NAME -> TARGET" lines: symbolic links made in the temporary
              directory (targets take @DIR@ too), for example to /dev/full
   cwd        a folder inside the temporary directory to run in (made if
@@ -98,6 +104,7 @@ def main():
     parser.add_argument("--bin-dir", default="")
     parser.add_argument("--helpers", default="")
     parser.add_argument("--source-dir", default="")
+    parser.add_argument("--fault", default="")
     parser.add_argument("case")
     options = parser.parse_args()
     case = os.path.abspath(options.case)
@@ -107,7 +114,8 @@ def main():
     try:
         def subst(text):
             return (text.replace("@DIR@", work).replace("@HELPERS@", options.helpers)
-                    .replace("@BIN@", options.bin_dir).replace("@SRC@", options.source_dir))
+                    .replace("@BIN@", options.bin_dir).replace("@SRC@", options.source_dir)
+                    .replace("@FAULT@", options.fault))
 
         env = {"PATH": "/usr/bin:/bin", "TZ": "UTC", "LC_ALL": "C", "HOME": work}
         for sanitizer in ("ASAN_OPTIONS", "UBSAN_OPTIONS"):
@@ -121,10 +129,19 @@ def main():
                 continue
             name, _, value = line.partition("=")
             env[name] = subst(value)
+        if env.get("LD_PRELOAD"):
+            asan = env.get("ASAN_OPTIONS", "")
+            env["ASAN_OPTIONS"] = (asan + ":" if asan else "") + "verify_asan_link_order=0"
 
         inputs = os.path.join(case, "in")
         if os.path.isdir(inputs):
             shutil.copytree(inputs, work, symlinks=True, dirs_exist_ok=True)
+        for line in lines_of(os.path.join(case, "generate")):
+            if line:
+                path, count, text = line.split(" ", 2)
+                with open(os.path.join(work, path), "ab") as f:
+                    f.write(b"".join(text.replace("{n}", str(n)).encode("latin-1") + b"\r\n"
+                                     for n in range(1, int(count) + 1)))
         for line in lines_of(os.path.join(case, "links")):
             if line:
                 name, _, target = line.partition(" -> ")
