@@ -47,13 +47,10 @@ std::string WithQuotedName(const std::string& arguments, std::string_view name,
   StopMake(state, 1);
 }
 
-// A write or close of the inline file failed: what was written is removed,
-// so that nothing takes it for the whole file later.
-[[noreturn]] void GiveUpInlineFile(MakeState& state, const std::string& name, int number) {
-  const std::string why = dos::ErrorMessage(dos::LastError());
-  dos::CloseFile({number});
-  dos::DeleteFile(name);
-  StopForInlineFile(state, "Inline file " + name + " cannot be written: " + why);
+// A write or close of the inline file failed; the stop removes what was
+// written of it.
+[[noreturn]] void GiveUpInlineFile(MakeState& state, const std::string& name) {
+  StopForInlineFile(state, "Inline file " + name + " cannot be written: " + dos::ErrorMessage(dos::LastError()));
 }
 
 }  // namespace
@@ -177,6 +174,7 @@ void WriteInlineFile(MakeState& state, std::string& command, InlineFile& file) {
       StopForInlineFile(state, "Inline file " + file.name + " cannot be created: " + why);
     }
   }
+  state.inlineFileBeingWritten = file.name;
   command = command.substr(0, marker) + file.name;
   if (marker == 0) file.createOnly = true;
 
@@ -193,10 +191,11 @@ void WriteInlineFile(MakeState& state, std::string& command, InlineFile& file) {
     }
     ExpandMacros(state, line);
     dos::WriteFileText(number, line, true);
-    if (dos::LastError() != 0) GiveUpInlineFile(state, file.name, number);
+    if (dos::LastError() != 0) GiveUpInlineFile(state, file.name);
   }
   dos::CloseFile({number});
-  if (dos::LastError() != 0) GiveUpInlineFile(state, file.name, number);
+  if (dos::LastError() != 0) GiveUpInlineFile(state, file.name);
+  state.inlineFileBeingWritten.clear();
 }
 
 bool RunCommandBlock(MakeState& state) {
