@@ -90,25 +90,9 @@ uint16_t RunProgram(std::string_view programFile, std::string_view tail) {
   return Start(programFile, SplitTail(tail));
 }
 
-namespace {
-constexpr std::string_view kShell = "/bin/sh";
-
-std::string CommandProcessor() {
-  std::string processor;
-  if (!host::GetEnvironment("COMSPEC", processor) || processor.empty()) processor = kShell;
-  return processor;
-}
-
-bool ProcessorIsShell() {
-  const std::string processor = CommandProcessor();
-  if (processor == kShell) return true;
-  const names::Resolved resolved = names::Resolve(processor);
-  return resolved.kind == names::Resolved::Kind::Path && host::SameFile(resolved.path, std::string(kShell));
-}
-}  // namespace
-
 uint16_t RunCommandProcessor(std::string_view tail) {
-  const std::string processor = CommandProcessor();
+  std::string processor;
+  if (!host::GetEnvironment("COMSPEC", processor) || processor.empty()) processor = "/bin/sh";
   std::vector<std::string> arguments;
   if (tail.size() >= 2 && tail[0] == '/' && (tail[1] == 'C' || tail[1] == 'c')) {
     std::string_view text = tail.substr(2);
@@ -119,6 +103,18 @@ uint16_t RunCommandProcessor(std::string_view tail) {
   }
   return Start(processor, arguments);
 }
+
+namespace {
+// Whether the command processor is the POSIX shell: COMSPEC unset, or naming
+// that shell.
+bool ProcessorIsShell() {
+  constexpr std::string_view kShell = "/bin/sh";
+  std::string processor;
+  if (!host::GetEnvironment("COMSPEC", processor) || processor.empty() || processor == kShell) return true;
+  const names::Resolved resolved = names::Resolve(processor);
+  return resolved.kind == names::Resolved::Kind::Path && host::SameFile(resolved.path, std::string(kShell));
+}
+}  // namespace
 
 std::string QuotedForCommandProcessor(std::string_view name) {
   constexpr std::string_view kPlain =
