@@ -16,8 +16,7 @@ namespace {
 
 constexpr std::string_view kProgramExtensions[] = {".COM", ".EXE", ".BAT"};
 
-// Numbers tried for a temporary name before giving up (a missing directory
-// fails every time).
+// Numbers tried for a temporary name, each one taken, before giving up.
 constexpr int kTempNameTries = 1000;
 
 std::string TrimLeadingWhite(std::string_view text) {
