@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "common/dos_names.h"
 #include "common/files.h"
 
 namespace dos {
@@ -54,6 +55,12 @@ FileTable& TheFileTable();
 void DropReadAhead(FileSlot& slot);
 // Sends every collected write to its file (before a program runs, at exit).
 void FlushAllFiles();
+// The free slot of a number to open; nullptr (recorded) when the number is
+// invalid or in use.
+FileSlot* SlotToOpen(int number);
+// A name resolved for opening or creating a file; false (recorded) for a
+// name with wildcards or one that leads nowhere.
+bool ResolveToOpen(std::string_view name, names::Resolved& resolved);
 // Sends the slot's collected writes; false (recorded) when they failed.
 bool FlushWrites(FileSlot& slot);
 // A file was created or opened for writing: directory listings may be stale,

@@ -215,6 +215,32 @@ FileTable& TheFileTable() { return g_table; }
 
 bool FlushWrites(FileSlot& slot) { return Flush(slot); }
 
+FileSlot* SlotToOpen(int number) {
+  if (number < 1 || number > kFileSlots) {
+    RecordError(kRawBadFileNumber);
+    return nullptr;
+  }
+  FileSlot& slot = g_table.slots[number - 1];
+  if (slot.open) {
+    RecordError(kRawNumberInUse);
+    return nullptr;
+  }
+  return &slot;
+}
+
+bool ResolveToOpen(std::string_view name, names::Resolved& resolved) {
+  if (names::HasWildcards(name)) {
+    RecordError(kRawBadName);
+    return false;
+  }
+  resolved = names::Resolve(name);
+  if (resolved.kind == names::Resolved::Kind::Failed) {
+    RecordError(resolved.raw);
+    return false;
+  }
+  return true;
+}
+
 void NoteOutputOpened() {
   MarkChanged();
   FlushAtExit();
@@ -237,28 +263,15 @@ namespace {
 // opening or creating it.
 void OpenWith(std::string_view name, int number, OpenMode mode, host::Access access) {
   ClearError();
-  if (number < 1 || number > kFileSlots) {
-    RecordError(kRawBadFileNumber);
-    return;
-  }
-  FileSlot& slot = g_table.slots[number - 1];
-  if (slot.open) {
-    RecordError(kRawNumberInUse);
-    return;
-  }
+  FileSlot* free = SlotToOpen(number);
+  if (free == nullptr) return;
+  FileSlot& slot = *free;
   if (mode != OpenMode::Input && mode != OpenMode::Output && mode != OpenMode::Binary) {
     RecordError(kRawBadMode);
     return;
   }
-  if (names::HasWildcards(name)) {
-    RecordError(kRawBadName);
-    return;
-  }
-  const names::Resolved resolved = names::Resolve(name);
-  if (resolved.kind == names::Resolved::Kind::Failed) {
-    RecordError(resolved.raw);
-    return;
-  }
+  names::Resolved resolved;
+  if (!ResolveToOpen(name, resolved)) return;
   FileSlot opened;
   opened.open = true;
   opened.writable = mode != OpenMode::Input;
@@ -282,10 +295,7 @@ void OpenWith(std::string_view name, int number, OpenMode mode, host::Access acc
     RecordError(raw);
     return;
   }
-  if (mode != OpenMode::Input) {
-    MarkChanged();
-    FlushAtExit();
-  }
+  if (mode != OpenMode::Input) NoteOutputOpened();
   opened.regular = regular;
   opened.seekable = regular;
   slot = std::move(opened);
@@ -634,16 +644,27 @@ bool FindFileStamp(std::string_view name, DosStamp& stamp) {
 }
 
 bool CreateNewFile(std::string_view name) {
-  const int number = FreeFileNumber();
-  if (number == 0) {
-    ClearError();
-    RecordError(kRawTooManyFiles);
+  ClearError();
+  names::Resolved resolved;
+  if (!ResolveToOpen(name, resolved)) return false;
+  if (resolved.kind == names::Resolved::Kind::NullDevice) {
+    RecordError(kRawAccessDenied);
     return false;
   }
-  OpenWith(name, number, OpenMode::Output, host::Access::CreateNew);
-  if (RawError() != 0) return false;
-  CloseSlot(g_table.slots[number - 1]);
-  return RawError() == 0;
+  if (!resolved.directoryFound) {
+    RecordError(kRawNoSuchPath);
+    return false;
+  }
+  int handle = -1;
+  bool regular = true;
+  const int raw = host::Open(resolved.path, host::Access::CreateNew, handle, regular);
+  if (raw != 0) {
+    RecordError(raw);
+    return false;
+  }
+  MarkChanged();
+  host::Close(handle);
+  return true;
 }
 
 EntryKind EntryAt(std::string_view name) {

@@ -13,7 +13,6 @@ namespace dos {
 
 namespace {
 
-constexpr int kRawBadName = 64;  // "Bad filename"
 // A new file's name is the old one's with this mark and a number.
 constexpr std::string_view kNewMark = ".~";
 constexpr int kMostNumbers = 999;
@@ -114,24 +113,10 @@ int KeepBackup(const std::string& old, const std::string& backup, bool replace, 
 
 void OpenReplacement(std::string_view name, int number) {
   ClearError();
-  if (number < 1 || number > kFileSlots) {
-    RecordError(kRawBadFileNumber);
-    return;
-  }
-  FileSlot& slot = TheFileTable().slots[number - 1];
-  if (slot.open) {
-    RecordError(kRawNumberInUse);
-    return;
-  }
-  if (names::HasWildcards(name)) {
-    RecordError(kRawBadName);
-    return;
-  }
-  const names::Resolved resolved = names::Resolve(name);
-  if (resolved.kind == names::Resolved::Kind::Failed) {
-    RecordError(resolved.raw);
-    return;
-  }
+  FileSlot* free = SlotToOpen(number);
+  names::Resolved resolved;
+  if (free == nullptr || !ResolveToOpen(name, resolved)) return;
+  FileSlot& slot = *free;
   if (resolved.kind == names::Resolved::Kind::NullDevice ||
       (resolved.directoryFound && host::IsDevice(host::FinalPath(resolved.path)))) {
     // Nothing to replace: what is written goes where the name leads.

@@ -109,7 +109,7 @@ int32_t CodeEnd(std::string_view line) {
 
 bool HasExcludedStatement(std::string_view line, int32_t limit,
                           const std::array<std::string, kKeywordCount>& keywords,
-                          std::array<int16_t, kKeywordCount>& counts) {
+                          std::array<int32_t, kKeywordCount>& counts) {
   // One pass for all keywords; each keyword's search goes on after the end
   // of an occurrence that is no statement.
   std::array<bool, kKeywordCount> found{};

@@ -21,6 +21,10 @@ A case is a directory:
              directory (targets take @DIR@ too), for example to /dev/full
   cwd        a folder inside the temporary directory to run in (made if
              missing), so that names with ..\ stay inside the case
+  modes      "PATH OCTAL" lines: access rights to set before the run
+  expect_modes
+             "PATH OCTAL" lines: the access rights those files must have
+             afterwards
   mtimes     "PATH YYYY-MM-DD HH:MM:SS" lines: modification times to set
              (TZ is UTC unless env sets it)
   stdout, stderr, exit
@@ -146,6 +150,10 @@ def main():
             if line:
                 name, _, target = line.partition(" -> ")
                 os.symlink(subst(target), os.path.join(work, name))
+        for line in lines_of(os.path.join(case, "modes")):
+            if line:
+                path, _, mode = line.partition(" ")
+                os.chmod(os.path.join(work, path), int(mode, 8))
         old_tz = os.environ.get("TZ")
         for line in lines_of(os.path.join(case, "mtimes")):
             if line:
@@ -255,6 +263,17 @@ def main():
             else:
                 print(f"--- file {path}: written, not expected")
                 failed = True
+        for line in lines_of(os.path.join(case, "expect_modes")):
+            if line:
+                path, _, mode = line.partition(" ")
+                try:
+                    actual_mode = os.stat(os.path.join(work, path)).st_mode & 0o7777
+                except FileNotFoundError:
+                    actual_mode = None
+                if actual_mode != int(mode, 8):
+                    shown = "missing" if actual_mode is None else f"{actual_mode:o}"
+                    print(f"--- mode of {path}: expected {mode}, got {shown}")
+                    failed = True
         if failed:
             print(f"FAIL: {case}")
             return 1

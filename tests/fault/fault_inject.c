@@ -34,11 +34,13 @@
  *                      fails (default 0: the first matching call fails).
  *   FAULT_TIMES        how many matching calls fail after those (default:
  *                      every one).
- *   FAULT_ACTION       "fail" (default) or "kill": the matching call raises
+ *   FAULT_ACTION       "fail" (default); "kill": the matching call raises
  *                      SIGKILL instead of failing, so a program can be
- *                      killed at an exact point of its work.
+ *                      killed at an exact point of its work; "log": the
+ *                      call only goes into FAULT_LOG and succeeds (to count
+ *                      the points where a kill could fall).
  *   FAULT_LOG          a file to which one line "OP PATH" is appended for
- *                      every call that fails (or kills).
+ *                      every call that fails (or kills, or is logged).
  *
  * Example: FAULT_OP=read FAULT_PATH=PROG.BAS FAULT_AFTER_BYTES=65536 makes
  * every read of PROG.BAS from its byte 65,536 on fail with EIO.
@@ -90,6 +92,7 @@ static struct {
   long long afterCalls;
   long long times; /* -1: unlimited */
   int kill;
+  int logOnly;
   const char* log;
   long long matched;
 } g;
@@ -126,6 +129,7 @@ static void Setup(void) {
   g.times = times != NULL && *times != '\0' ? atoll(times) : -1;
   const char* action = getenv("FAULT_ACTION");
   g.kill = action != NULL && strcmp(action, "kill") == 0;
+  g.logOnly = action != NULL && strcmp(action, "log") == 0;
   g.log = getenv("FAULT_LOG");
   if (g.log != NULL && *g.log == '\0') g.log = NULL;
 }
@@ -173,6 +177,7 @@ static int Strikes(const char* op, const char* path) {
   if (index < g.afterCalls) return 0;
   if (g.times >= 0 && index >= g.afterCalls + g.times) return 0;
   Log(op, path);
+  if (g.logOnly) return 0;
   if (g.kill) raise(SIGKILL);
   errno = g.error;
   return 1;
