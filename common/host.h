@@ -30,6 +30,16 @@ bool IsLink(const std::string& path);          // the entry itself is a symbolic
 bool IsDevice(const std::string& path);
 bool SameFile(const std::string& first, const std::string& second);  // both exist
 bool ModificationTime(const std::string& path, time_t& seconds);
+// What one look at a path (links followed) tells: its kind and its
+// modification time, also to the nanosecond for telling changes apart.
+struct Facts {
+  PathKind kind = PathKind::Missing;
+  time_t modified = 0;
+  int64_t modifiedNanos = 0;
+};
+Facts FactsOf(const std::string& path);
+// The clock that file modification times are taken from, in nanoseconds.
+int64_t NowNanos();
 
 // Files. Handles are the host's descriptors; all return the raw code (0 ok).
 // Create empties an existing file; CreateNoLink too, but refuses a link at
@@ -64,11 +74,19 @@ std::string FinalPath(const std::string& path);
 // Standard streams and the terminal.
 void WriteStandard(int stream, std::string_view bytes);  // 1 out, 2 error
 bool IsTerminal(int stream);                             // 0, 1, 2
+// Writes to the controlling terminal (/dev/tty); nothing when there is none.
+void WriteTerminal(std::string_view bytes);
+// Ends the program as the terminal's interrupt key (Ctrl-C) does.
+[[noreturn]] void RaiseInterrupt();
 // One byte from standard input without buffering ahead; -1 at the end.
 int ReadStandardInputByte();
 // Terminal keyboard: the bytes waiting, without echo, after waiting at most
-// the given time for the first one.
+// the given time for the first one. The terminal stays in raw mode until
+// ReleaseKeyboard (or the end of the program), so that keys typed between
+// two reads are not echoed.
 std::string ReadTerminalKeys(int waitMilliseconds);
+bool HoldKeyboard();  // raw mode from now on; false when not a terminal
+void ReleaseKeyboard();
 // The size of the terminal on standard error; false (and nothing changed)
 // when it is not known.
 bool TerminalSize(int& rows, int& columns);
@@ -81,6 +99,8 @@ inline constexpr std::string_view kPathListSeparator = ":";
 // stands in for a closed one).
 void OpenStandardStreams();
 void SetArguments(int argc, char** argv);
+// The folder of the running program's file, "" when it is not known.
+std::string ProgramDirectory();
 const std::vector<std::string>& Arguments();
 std::vector<std::string> Environment();
 bool GetEnvironment(std::string_view name, std::string& value);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/console.h"
 #include "common/host.h"
 #include "common/text.h"
 
@@ -38,6 +39,7 @@ void WriteScreenAt(std::string_view text, int row, int column, int colour) {
   out += text;
   out += "\0338";
   host::WriteStandard(2, out);
+  NoteScreenShowsLine();
 }
 
 int CursorRow() {

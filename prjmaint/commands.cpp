@@ -52,6 +52,17 @@ std::string WithQuotedName(const std::string& arguments, std::string_view name,
   StopForInlineFile(state, "Inline file " + name + " cannot be written: " + dos::ErrorMessage(dos::LastError()));
 }
 
+// The line on standard error that says which command stopped the run, and
+// how it ended.
+void ReportFailedCommand(std::string_view command, uint16_t result) {
+  const int kind = result >> 8;
+  const std::string code = std::to_string(result & 0xFF);
+  const std::string how = kind == 1   ? "ended by Ctrl-C (signal " + code + ")"
+                          : kind == 2 ? "ended by signal " + code
+                                      : "failed with exit code " + code;
+  dos::WriteErrorLine("prjmaint: command " + how + ": " + std::string(command));
+}
+
 }  // namespace
 
 int FindRule(const MakeState& state) {
@@ -125,7 +136,9 @@ bool RunCommand(MakeState& state, const std::string& command, std::string_view i
     result = dos::RunProgram(program, WithQuotedName(arguments, inlineName, dos::QuotedForProgram));
   }
   dos::WriteLine();
-  return result != 0 && !ignored;
+  const bool failed = result != 0 && !ignored;
+  if (failed) ReportFailedCommand(command, result);
+  return failed;
 }
 
 std::string TempFileName(std::string_view directory, int number, bool& allTaken) {

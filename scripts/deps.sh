@@ -3,7 +3,7 @@
 # machine lacks. Uses sudo when not run as root.
 set -euo pipefail
 packages=(cmake make g++ pkg-config python3 libgtest-dev libgmock-dev libunicorn-dev
-          dosbox nasm clang libclang-rt-14-dev man-db)
+          dosbox nasm clang libclang-rt-14-dev man-db dpkg-dev file)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

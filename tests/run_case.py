@@ -4,7 +4,8 @@
 A case is a directory:
   args       the program's arguments, one per line (absent: none). The
              command tail is these joined by single blanks. A line may hold
-             blanks of its own; only the line end is removed.
+             blanks of its own; only the line end is removed. @DIR@ is
+             replaced as in env.
   stdin      bytes fed to standard input (absent: empty input)
   env        NAME=VALUE lines added to a small fixed environment; "-NAME"
              removes a variable. In values, @DIR@ is the case's temporary
@@ -28,8 +29,10 @@ A case is a directory:
   mtimes     "PATH YYYY-MM-DD HH:MM:SS" lines: modification times to set
              (TZ is UTC unless env sets it)
   stdout, stderr, exit
-             what is expected (absent: empty, empty, 0). @DIR@ is replaced
-             in stdout and stderr before comparing.
+             what is expected (absent: empty, empty, 0). @DIR@ and @BIN@
+             are replaced in stdout and stderr before comparing, and
+             @UDIR@ by the temporary directory in upper case (as a program
+             that upper-cases its names shows it).
   out/       files expected afterwards. Every file in the directory after
              the run must be in out/ (equal bytes), or come unchanged from
              in/; every file of out/ must be there.
@@ -117,7 +120,8 @@ def main():
     work = tempfile.mkdtemp(prefix="golden-")
     try:
         def subst(text):
-            return (text.replace("@DIR@", work).replace("@HELPERS@", options.helpers)
+            return (text.replace("@UDIR@", work.upper()).replace("@DIR@", work)
+                    .replace("@HELPERS@", options.helpers)
                     .replace("@BIN@", options.bin_dir).replace("@SRC@", options.source_dir)
                     .replace("@FAULT@", options.fault))
 
@@ -175,7 +179,7 @@ def main():
         if cwd_lines:
             run_in = os.path.join(work, cwd_lines[0])
             os.makedirs(run_in, exist_ok=True)
-        args = [options.program] + lines_of(os.path.join(case, "args"))
+        args = [options.program] + [subst(a) for a in lines_of(os.path.join(case, "args"))]
         try:
             run = subprocess.run(args, cwd=run_in, env=env, input=read(os.path.join(case, "stdin")),
                                  capture_output=True, timeout=TIME_LIMIT, start_new_session=True)
@@ -191,7 +195,9 @@ def main():
 
         if update:
             for name, data in (("stdout", run.stdout), ("stderr", run.stderr)):
-                data = data.replace(work.encode(), b"@DIR@")
+                data = data.replace(work.encode(), b"@DIR@").replace(work.upper().encode(), b"@UDIR@")
+                if options.bin_dir:
+                    data = data.replace(options.bin_dir.encode(), b"@BIN@")
                 path = os.path.join(case, name)
                 if data:
                     with open(path, "wb") as f:
