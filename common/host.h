@@ -95,6 +95,13 @@ bool QueryCursor(int& row, int& column);
 
 // Processes.
 inline constexpr std::string_view kPathListSeparator = ":";
+// The POSIX shell, whose quoting names handed to it need; "" on a host
+// without one.
+#ifdef _WIN32
+inline constexpr std::string_view kPosixShell = "";
+#else
+inline constexpr std::string_view kPosixShell = "/bin/sh";
+#endif
 // Standard input, output and error are open from here on (the null device
 // stands in for a closed one).
 void OpenStandardStreams();

@@ -108,11 +108,13 @@ namespace {
 // Whether the command processor is the POSIX shell: COMSPEC unset, or naming
 // that shell.
 bool ProcessorIsShell() {
-  constexpr std::string_view kShell = "/bin/sh";
+  if (host::kPosixShell.empty()) return false;
   std::string processor;
-  if (!host::GetEnvironment("COMSPEC", processor) || processor.empty() || processor == kShell) return true;
+  if (!host::GetEnvironment("COMSPEC", processor) || processor.empty() || processor == host::kPosixShell)
+    return true;
   const names::Resolved resolved = names::Resolve(processor);
-  return resolved.kind == names::Resolved::Kind::Path && host::SameFile(resolved.path, std::string(kShell));
+  return resolved.kind == names::Resolved::Kind::Path &&
+         host::SameFile(resolved.path, std::string(host::kPosixShell));
 }
 }  // namespace
 
