@@ -234,6 +234,7 @@ void CloseSlot(FileSlot& slot) {
     // file goes, and the old one stays as it was.
     host::Close(slot.handle);
     host::Unlink(slot.newPath);
+    host::KeepOnInterrupt(slot.newPath);
     names::DropCache();
   } else if (!slot.isNull) {
     Flush(slot);

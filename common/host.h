@@ -71,6 +71,12 @@ bool MayWrite(const std::string& path);
 // followed); otherwise, or when that fails (a dangling link), the path itself.
 std::string FinalPath(const std::string& path);
 
+// A new file that an interrupt (Ctrl-C, SIGTERM, SIGHUP) must remove before
+// the program ends: an output replacement not yet complete. At most a few
+// at a time; registered once created, forgotten once renamed or removed.
+void RemoveOnInterrupt(const std::string& path);
+void KeepOnInterrupt(const std::string& path);
+
 // Standard streams and the terminal.
 void WriteStandard(int stream, std::string_view bytes);  // 1 out, 2 error
 bool IsTerminal(int stream);                             // 0, 1, 2

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -371,13 +372,59 @@ void RestoreKeyboard() {
   tcsetattr(0, TCSANOW, &g_keyboard.saved);
 }
 
+// The files an interrupt removes, kept where a signal handler can reach
+// them without allocating.
+struct InterruptRemovals {
+  static constexpr int kSlots = 16;
+  static constexpr size_t kLongest = 4096;
+  char paths[kSlots][kLongest] = {};
+  volatile sig_atomic_t used[kSlots] = {};
+};
+InterruptRemovals g_removals;
+
+void RemovePendingFiles() {
+  for (int i = 0; i < InterruptRemovals::kSlots; ++i)
+    if (g_removals.used[i]) unlink(g_removals.paths[i]);
+}
+
 void RestoreKeyboardAndDie(int signal) {
+  RemovePendingFiles();
   RestoreKeyboard();
   std::signal(signal, SIG_DFL);
   raise(signal);
 }
 
+// Ends the program by these signals through the handler above, where nobody
+// chose another handling.
+void HandleEndingSignals(std::initializer_list<int> signals) {
+  for (int signal : signals) {
+    struct sigaction current {};
+    sigaction(signal, nullptr, &current);
+    if (current.sa_handler != SIG_DFL) continue;
+    struct sigaction handler {};
+    handler.sa_handler = RestoreKeyboardAndDie;
+    sigemptyset(&handler.sa_mask);
+    sigaction(signal, &handler, nullptr);
+  }
+}
+
 }  // namespace
+
+void RemoveOnInterrupt(const std::string& path) {
+  if (path.size() >= InterruptRemovals::kLongest) return;
+  HandleEndingSignals({SIGINT, SIGTERM, SIGHUP});
+  for (int i = 0; i < InterruptRemovals::kSlots; ++i) {
+    if (g_removals.used[i]) continue;
+    std::memcpy(g_removals.paths[i], path.c_str(), path.size() + 1);
+    g_removals.used[i] = 1;
+    return;
+  }
+}
+
+void KeepOnInterrupt(const std::string& path) {
+  for (int i = 0; i < InterruptRemovals::kSlots; ++i)
+    if (g_removals.used[i] && path == g_removals.paths[i]) g_removals.used[i] = 0;
+}
 
 bool HoldKeyboard() {
   if (g_keyboard.raw) return true;
@@ -385,15 +432,7 @@ bool HoldKeyboard() {
   if (tcgetattr(0, &saved) != 0) return false;
   static const bool registered = std::atexit(RestoreKeyboard) == 0;
   (void)registered;
-  for (int signal : {SIGTERM, SIGHUP}) {
-    struct sigaction current {};
-    sigaction(signal, nullptr, &current);
-    if (current.sa_handler != SIG_DFL) continue;
-    struct sigaction restore {};
-    restore.sa_handler = RestoreKeyboardAndDie;
-    sigemptyset(&restore.sa_mask);
-    sigaction(signal, &restore, nullptr);
-  }
+  HandleEndingSignals({SIGTERM, SIGHUP});
   g_keyboard.saved = saved;
   const termios raw = RawModeOf(saved);
   if (tcsetattr(0, TCSANOW, &raw) != 0) return false;
