@@ -117,8 +117,13 @@ std::string ProgramDirectory();
 const std::vector<std::string>& Arguments();
 std::vector<std::string> Environment();
 bool GetEnvironment(std::string_view name, std::string& value);
-// Start and wait; the DOS result word.
-uint16_t Spawn(const std::string& path, const std::vector<std::string>& arguments);
+// The first executable file of the name in the directories of PATH; "" when
+// there is none.
+std::string FindOnPath(const std::string& name);
+// Start and wait; the DOS result word. When the program cannot be started
+// at all, notStarted says why in words (it is "" otherwise).
+uint16_t Spawn(const std::string& path, const std::vector<std::string>& arguments,
+               std::string& notStarted);
 [[noreturn]] void Exit(int code);
 double SecondsSinceLocalMidnight();
 time_t Now();

@@ -128,13 +128,17 @@ bool RunCommand(MakeState& state, const std::string& command, std::string_view i
   const std::string program = FindProgram(state, word);
   const std::string extension = FileExtension(program);
   uint16_t result;
-  if (extension.empty() || extension == ".BAT") {
-    const std::string text = program.empty() ? word : dos::QuotedForCommandProcessor(program);
-    result = dos::RunCommandProcessor("/C " + text + " " +
+  if (extension.empty()) {
+    result = dos::RunCommandProcessor("/C " + word + " " +
                                       WithQuotedName(arguments, inlineName, dos::QuotedForCommandProcessor));
+  } else if (extension == ".BAT") {
+    // A batch file is DOS's: its line is DOS text, never shell syntax.
+    result = dos::RunCommandProcessor("/C " + program + " " + arguments);
   } else {
     result = dos::RunProgram(program, WithQuotedName(arguments, inlineName, dos::QuotedForProgram));
   }
+  // A program that could not be started at all is named, with the reason.
+  if (const std::string problem = dos::LastRunProblem(); !problem.empty()) dos::WriteLine(problem);
   dos::WriteLine();
   const bool failed = result != 0 && !ignored;
   if (failed) ReportFailedCommand(command, result);

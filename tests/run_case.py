@@ -38,6 +38,10 @@ A case is a directory:
              in/; every file of out/ must be there.
   deleted    paths of in/ that the run is expected to remove
   ignore     glob patterns of paths not compared (names made from the clock)
+  requires   what the case needs, one a line: a program looked for on the
+             case's PATH, or a path (@HELPERS@ and the like allowed). When
+             one is missing the case is skipped (exit code 77), except in CI
+             (CI set), where that is a failure.
 
 The program runs in a fresh temporary directory, in a session of its own
 (no controlling terminal), with a time limit. With GOLDEN_UPDATE=1 the
@@ -56,6 +60,7 @@ import time
 import calendar
 
 TIME_LIMIT = 60
+SKIPPED = 77
 
 
 def read(path, default=b""):
@@ -141,6 +146,18 @@ def main():
             asan = env.get("ASAN_OPTIONS", "")
             env["ASAN_OPTIONS"] = (asan + ":" if asan else "") + "verify_asan_link_order=0"
 
+        for need in lines_of(os.path.join(case, "requires")):
+            if not need:
+                continue
+            need = subst(need)
+            found = os.path.exists(need) if "/" in need else shutil.which(need, path=env.get("PATH", ""))
+            if not found:
+                if os.environ.get("CI"):
+                    print(f"FAIL: the case needs {need}, which is missing")
+                    return 1
+                print(f"SKIP: the case needs {need}, which is missing")
+                return SKIPPED
+
         inputs = os.path.join(case, "in")
         if os.path.isdir(inputs):
             shutil.copytree(inputs, work, symlinks=True, dirs_exist_ok=True)
@@ -153,6 +170,8 @@ def main():
         for line in lines_of(os.path.join(case, "links")):
             if line:
                 name, _, target = line.partition(" -> ")
+                # A folder that holds nothing but links is not in git.
+                os.makedirs(os.path.dirname(os.path.join(work, name)), exist_ok=True)
                 os.symlink(subst(target), os.path.join(work, name))
         for line in lines_of(os.path.join(case, "modes")):
             if line:

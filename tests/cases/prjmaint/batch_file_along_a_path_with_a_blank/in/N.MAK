@@ -1,3 +1,0 @@
-T:
-  BUILD one two
-

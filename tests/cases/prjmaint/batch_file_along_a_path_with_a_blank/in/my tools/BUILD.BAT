@@ -1,2 +1,0 @@
-#!/bin/sh
-echo "BUILD.BAT ran with: $*"
