@@ -178,7 +178,7 @@ bool ProcessorIsShell() {
   std::string processor;
   if (!host::GetEnvironment("COMSPEC", processor) || processor.empty() || processor == host::kPosixShell)
     return true;
-  const names::Resolved resolved = names::Resolve(processor);
+  const names::Resolved resolved = names::Resolve(ProcessorFile(processor));
   return resolved.kind == names::Resolved::Kind::Path &&
          host::SameFile(resolved.path, std::string(host::kPosixShell));
 }

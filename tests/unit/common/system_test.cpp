@@ -353,9 +353,12 @@ TEST_F(Programs, QuotedNamesArriveAsTheyAre) {
     EXPECT_EQ(quoted == c.name, c.plain) << c.name;
     EXPECT_EQ(dos::RunCommandProcessor("/C ./args.sh x" + quoted), 0) << c.name;
     EXPECT_EQ(ReadHostFile("ARGS.OUT"), "[x" + std::string(c.name) + "]") << quoted;
-    // COMSPEC naming the shell itself is the shell too.
-    SetEnvironment("COMSPEC", "/bin/sh");
-    EXPECT_EQ(dos::QuotedForCommandProcessor(c.name), quoted) << c.name;
+    // COMSPEC naming the shell itself is the shell too, also when it is
+    // found along PATH.
+    for (const char* shell : {"/bin/sh", "sh"}) {
+      SetEnvironment("COMSPEC", shell);
+      EXPECT_EQ(dos::QuotedForCommandProcessor(c.name), quoted) << c.name << " " << shell;
+    }
     // Any other command processor gets the name as it is.
     SetEnvironment("COMSPEC", "ARGS.SH");
     EXPECT_EQ(dos::QuotedForCommandProcessor(c.name), c.name);
