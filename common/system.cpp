@@ -12,9 +12,6 @@
 
 namespace dos {
 
-namespace {
-// Splits a command tail into arguments at blanks and tabs outside double
-// quotes; the quotes go, a backslash is an ordinary character.
 std::vector<std::string> SplitTail(std::string_view tail) {
   std::vector<std::string> arguments;
   std::string current;
@@ -35,6 +32,8 @@ std::vector<std::string> SplitTail(std::string_view tail) {
   if (inArgument) arguments.push_back(current);
   return arguments;
 }
+
+namespace {
 
 int32_t FigureFrom(const char* variable, int32_t fallback) {
   std::string value;

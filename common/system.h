@@ -24,6 +24,10 @@ std::string_view PathListSeparator();
 std::string EnvironmentValue(std::string_view name);
 bool EnvironmentHas(std::string_view name);
 
+// A command tail split into arguments at blanks and tabs outside double
+// quotes; the quotes go, a backslash is an ordinary character.
+std::vector<std::string> SplitTail(std::string_view tail);
+
 // Start a program file (a DOS name) with a command tail and wait for it. The
 // tail is split into arguments at blanks and tabs outside double quotes.
 // Result word: 0 for a normal end with code 0; exit code in the low byte and
