@@ -17,6 +17,7 @@ BANNERS = {
     "prjmaint": b"Veltrane Software's Program Maintenance Utility",
     "numshear": b"Line Number Removal Utility",
     "rejoin": b"Source Text Merging Program",
+    "bassplit": b"Source Text Splitting Program",
     "basxref": b"Program Cross-Reference Utility",
 }
 

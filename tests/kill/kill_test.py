@@ -48,6 +48,12 @@ def rejoin_setup():
     return files, ["PROG"], b"", ["PROG.TRN"]
 
 
+def bassplit_setup():
+    source = crlf_lines(f'PRINT "Hello number {n}", X        \' greeting' for n in range(30000))
+    files = {"PROG.BAS": source, "PROG.SPL": b"1 \"old split file\"\r\n"}
+    return files, ["PROG"], b"", ["PROG.SPL", "PROG.SP~"]
+
+
 def numshear_setup(with_backup):
     module = crlf_lines(["10 PRINT 1"] + [f"{n} PRINT {n} ' some text to make it larger"
                                           for n in range(20, 200000, 10)])
@@ -169,10 +175,13 @@ def main():
         ("rejoin", "rejoin/rejoin", rejoin_setup()),
         ("numshear", "numshear/numshear", numshear_setup(False)),
         ("numshear with backup", "numshear/numshear", numshear_setup(True)),
+        ("bassplit", "bassplit/bassplit", bassplit_setup()),
         ("basxref", "basxref/basxref", basxref_setup()),
     ]
     failures = []
     for name, path, setup in programs:
+        if not os.path.exists(os.path.join(options.bin_dir, path)):
+            continue  # a program this build does not have
         failures += check_program(name, os.path.join(options.bin_dir, path), options.fault, setup,
                                   options.seed, options.points)
     for failure in failures:
