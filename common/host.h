@@ -1,6 +1,7 @@
 // The host layer: every call of the operating system made by the library is
-// behind these few primitives (host_posix.cpp), in host terms, with failures
-// already turned into DOS raw codes. Nothing outside common/ includes this.
+// behind these few primitives (host_posix.cpp, host_windows.cpp), in host
+// terms, with failures already turned into DOS raw codes. Nothing outside
+// common/ includes this.
 #pragma once
 #include <cstdint>
 #include <ctime>
@@ -16,8 +17,26 @@ struct Entry {
   bool isDirectory = false;
 };
 
-// The raw DOS code for the current errno.
+// The raw DOS code for an errno value.
 int RawFromErrno(int error);
+
+// Names. On a host whose file system ignores case itself, a name is looked up
+// as given and the entry's own spelling comes from NameOnDisk; otherwise the
+// library matches the entries of a listing.
+#ifdef _WIN32
+inline constexpr bool kFileSystemIgnoresCase = true;
+inline constexpr char kDirectorySeparator = '\\';
+#else
+inline constexpr bool kFileSystemIgnoresCase = false;
+inline constexpr char kDirectorySeparator = '/';
+#endif
+// The spelling on disk of the last component of an existing path; false when
+// it cannot be had.
+bool NameOnDisk(const std::string& path, std::string& name);
+// The host's own drive X: (letter in upper case) when it has drives: the
+// prefix that names the drive's current directory (such as "X:"); false on a
+// host without drives or when there is no such drive.
+bool NativeDrive(char letter, std::string& prefix);
 
 // Directory listing sorted by name (bytes); false when the directory cannot
 // be read.
@@ -42,30 +61,60 @@ int Unlink(const std::string& path);
 int RenameNoReplace(const std::string& from, const std::string& to);
 
 // Standard streams and the terminal.
+#ifdef _WIN32
+inline constexpr std::string_view kLineEnd = "\r\n";
+#else
+inline constexpr std::string_view kLineEnd = "\n";
+#endif
 void WriteStandard(int stream, std::string_view bytes);  // 1 out, 2 error
 bool IsTerminal(int stream);                             // 0, 1, 2
 // One byte from standard input without buffering ahead; -1 at the end.
 int ReadStandardInputByte();
-// Terminal keyboard: the bytes waiting, without echo, after waiting at most
-// the given time for the first one.
+// Terminal keyboard: the keys waiting, without echo, after waiting at most
+// the given time for the first one. A host may give a function or cursor key
+// already as NUL and its scan code; otherwise the terminal's own bytes.
 std::string ReadTerminalKeys(int waitMilliseconds);
 // The size of the terminal on standard error; false (and nothing changed)
 // when it is not known.
 bool TerminalSize(int& rows, int& columns);
 // The terminal's cursor position (1-based); false when it does not answer.
 bool QueryCursor(int& row, int& column);
+// The terminal on standard error as the text screen; rows and columns from 1,
+// already clipped to the screen. Text is written from the cell on without
+// moving the cursor; with setColours the cells get the standard colours.
+void ScreenWrite(int row, int column, std::string_view text, bool setColours);
+void ScreenMoveCursor(int row, int column);
+void ScreenShowCursor(bool visible);
+void ScreenBell();
 
 // Processes.
+#ifdef _WIN32
+inline constexpr std::string_view kPathListSeparator = ";";
+#else
 inline constexpr std::string_view kPathListSeparator = ":";
+#endif
 // Standard input, output and error are open from here on (the null device
 // stands in for a closed one).
 void OpenStandardStreams();
 void SetArguments(int argc, char** argv);
 const std::vector<std::string>& Arguments();
+// The command tail as the host keeps it, leading blanks included: on POSIX
+// the arguments joined by single blanks, on Windows the command line after
+// the program's name exactly as typed.
+std::string CommandTail();
 std::vector<std::string> Environment();
 bool GetEnvironment(std::string_view name, std::string& value);
-// Start and wait; the DOS result word.
+// Start and wait; the DOS result word. Spawn hands over arguments one by one;
+// SpawnWithTail a DOS command tail (on POSIX split at blanks and tabs outside
+// double quotes, on Windows passed as it is).
 uint16_t Spawn(const std::string& path, const std::vector<std::string>& arguments);
+uint16_t SpawnWithTail(const std::string& path, std::string_view tail);
+// The command processor when COMSPEC names none.
+std::string DefaultCommandProcessor();
+// Starts the command processor with a DOS tail such as "/C text": on POSIX
+// "/C text" becomes the arguments -c and text, on Windows the tail is passed
+// as it is.
+uint16_t SpawnCommandProcessor(const std::string& path, std::string_view tail);
 [[noreturn]] void Exit(int code);
 double SecondsSinceLocalMidnight();
 time_t Now();

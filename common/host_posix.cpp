@@ -54,6 +54,15 @@ int RawFromErrno(int error) {
   }
 }
 
+bool NameOnDisk(const std::string& path, std::string& name) {
+  if (!LinkExists(path)) return false;
+  const size_t slash = path.find_last_of('/');
+  name = slash == std::string::npos ? path : path.substr(slash + 1);
+  return true;
+}
+
+bool NativeDrive(char, std::string&) { return false; }
+
 bool ListDirectory(const std::string& path, std::vector<Entry>& entries) {
   entries.clear();
   DIR* dir = opendir(path.empty() ? "." : path.c_str());
@@ -285,6 +294,22 @@ bool QueryCursor(int& row, int& column) {
   return found;
 }
 
+void ScreenWrite(int row, int column, std::string_view text, bool setColours) {
+  std::string out = "\0337\033[" + std::to_string(row) + ";" + std::to_string(column) + "H";
+  if (setColours) out += "\033[0m";
+  out += text;
+  out += "\0338";
+  WriteStandard(2, out);
+}
+
+void ScreenMoveCursor(int row, int column) {
+  WriteStandard(2, "\033[" + std::to_string(row) + ";" + std::to_string(column) + "H");
+}
+
+void ScreenShowCursor(bool visible) { WriteStandard(2, visible ? "\033[?25h" : "\033[?25l"); }
+
+void ScreenBell() { WriteStandard(2, "\a"); }
+
 void OpenStandardStreams() {
   // A stream closed by the caller would otherwise be taken by the first file
   // opened, and console output would land in that file.
@@ -301,6 +326,15 @@ void OpenStandardStreams() {
 void SetArguments(int argc, char** argv) { g_arguments.assign(argv + std::min(argc, 1), argv + argc); }
 
 const std::vector<std::string>& Arguments() { return g_arguments; }
+
+std::string CommandTail() {
+  std::string tail;
+  for (size_t i = 0; i < g_arguments.size(); ++i) {
+    if (i > 0) tail += ' ';
+    tail += g_arguments[i];
+  }
+  return tail;
+}
 
 std::vector<std::string> Environment() {
   std::vector<std::string> block;
@@ -364,6 +398,44 @@ uint16_t Spawn(const std::string& path, const std::vector<std::string>& argument
     return static_cast<uint16_t>((signal == SIGINT || signal == SIGQUIT) ? 0x100 : 0x200);
   }
   return 0x200;
+}
+
+namespace {
+// Splits a command tail into arguments at blanks and tabs outside double
+// quotes; the quotes go, a backslash is an ordinary character.
+std::vector<std::string> SplitTail(std::string_view tail) {
+  std::vector<std::string> arguments;
+  std::string current;
+  bool inArgument = false, quoted = false;
+  for (char c : tail) {
+    if (c == '"') {
+      quoted = !quoted;
+      inArgument = true;
+    } else if ((c == ' ' || c == '\t') && !quoted) {
+      if (inArgument) arguments.push_back(current);
+      current.clear();
+      inArgument = false;
+    } else {
+      current += c;
+      inArgument = true;
+    }
+  }
+  if (inArgument) arguments.push_back(current);
+  return arguments;
+}
+}  // namespace
+
+uint16_t SpawnWithTail(const std::string& path, std::string_view tail) { return Spawn(path, SplitTail(tail)); }
+
+std::string DefaultCommandProcessor() { return "/bin/sh"; }
+
+uint16_t SpawnCommandProcessor(const std::string& path, std::string_view tail) {
+  if (tail.size() >= 2 && tail[0] == '/' && (tail[1] == 'C' || tail[1] == 'c')) {
+    std::string_view text = tail.substr(2);
+    if (!text.empty() && text[0] == ' ') text.remove_prefix(1);
+    return Spawn(path, {"-c", std::string(text)});
+  }
+  return SpawnWithTail(path, tail);
 }
 
 void Exit(int code) { std::exit(code & 0xFF); }

@@ -10,29 +10,6 @@
 namespace dos {
 
 namespace {
-// Splits a command tail into arguments at blanks and tabs outside double
-// quotes; the quotes go, a backslash is an ordinary character.
-std::vector<std::string> SplitTail(std::string_view tail) {
-  std::vector<std::string> arguments;
-  std::string current;
-  bool inArgument = false, quoted = false;
-  for (char c : tail) {
-    if (c == '"') {
-      quoted = !quoted;
-      inArgument = true;
-    } else if ((c == ' ' || c == '\t') && !quoted) {
-      if (inArgument) arguments.push_back(current);
-      current.clear();
-      inArgument = false;
-    } else {
-      current += c;
-      inArgument = true;
-    }
-  }
-  if (inArgument) arguments.push_back(current);
-  return arguments;
-}
-
 int32_t FigureFrom(const char* variable, int32_t fallback) {
   std::string value;
   if (!host::GetEnvironment(variable, value)) return fallback;
@@ -42,13 +19,16 @@ int32_t FigureFrom(const char* variable, int32_t fallback) {
   return figure > INT32_MAX ? INT32_MAX : static_cast<int32_t>(figure);
 }
 
-uint16_t Start(std::string_view programFile, const std::vector<std::string>& arguments) {
+enum class StartAs { Program, CommandProcessor };
+
+uint16_t Start(std::string_view programFile, std::string_view tail, StartAs as) {
   const names::Resolved resolved = names::Resolve(programFile);
   if (resolved.kind != names::Resolved::Kind::Path) return 2;
   // The child must see what was written so far, and may change any file.
   FlushAllFiles();
   names::DropCache();
-  const uint16_t result = host::Spawn(resolved.path, arguments);
+  const uint16_t result = as == StartAs::CommandProcessor ? host::SpawnCommandProcessor(resolved.path, tail)
+                                                         : host::SpawnWithTail(resolved.path, tail);
   names::DropCache();
   // What was read ahead of files still open may have changed meanwhile.
   for (FileSlot& slot : TheFileTable().slots) DropReadAhead(slot);
@@ -86,21 +66,14 @@ bool EnvironmentHas(std::string_view name) {
 }
 
 uint16_t RunProgram(std::string_view programFile, std::string_view tail) {
-  return Start(programFile, SplitTail(tail));
+  return Start(programFile, tail, StartAs::Program);
 }
 
 uint16_t RunCommandProcessor(std::string_view tail) {
   std::string processor;
-  if (!host::GetEnvironment("COMSPEC", processor) || processor.empty()) processor = "/bin/sh";
-  std::vector<std::string> arguments;
-  if (tail.size() >= 2 && tail[0] == '/' && (tail[1] == 'C' || tail[1] == 'c')) {
-    std::string_view text = tail.substr(2);
-    if (!text.empty() && text[0] == ' ') text.remove_prefix(1);
-    arguments = {"-c", std::string(text)};
-  } else {
-    arguments = SplitTail(tail);
-  }
-  return Start(processor, arguments);
+  if (!host::GetEnvironment("COMSPEC", processor) || processor.empty())
+    processor = host::DefaultCommandProcessor();
+  return Start(processor, tail, StartAs::CommandProcessor);
 }
 
 DosStamp Today() {

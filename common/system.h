@@ -18,20 +18,23 @@ void StartProgram(int argc, char** argv);
 
 // The environment block as "NAME=value" entries in their stored order.
 std::vector<std::string> EnvironmentBlock();
-// What separates the directories of PATH on this host (":" on POSIX).
+// What separates the directories of PATH on this host (":" on POSIX, ";" on
+// Windows).
 std::string_view PathListSeparator();
 // The value of a variable (exact name), "" when it is not set.
 std::string EnvironmentValue(std::string_view name);
 bool EnvironmentHas(std::string_view name);
 
-// Start a program file (a DOS name) with a command tail and wait for it. The
-// tail is split into arguments at blanks and tabs outside double quotes.
+// Start a program file (a DOS name) with a command tail and wait for it. On
+// POSIX the tail is split into arguments at blanks and tabs outside double
+// quotes; Windows gets it as it is.
 // Result word: 0 for a normal end with code 0; exit code in the low byte and
 // the kind of ending in the high byte (1 Ctrl-C, 2 another signal); a program
 // that cannot be started gives the DOS error (2, 5, 8, 11).
 uint16_t RunProgram(std::string_view programFile, std::string_view tail);
-// Start the command processor (COMSPEC, else /bin/sh) with a tail such as
-// "/C COPY A B"; on POSIX "/C text" becomes the arguments -c and text.
+// Start the command processor (COMSPEC, else /bin/sh on POSIX and cmd.exe on
+// Windows) with a tail such as "/C COPY A B"; on POSIX "/C text" becomes the
+// arguments -c and text, Windows gets the tail as it is.
 uint16_t RunCommandProcessor(std::string_view tail);
 
 // The date and time now, as DOS keeps them. SOURCE_DATE_EPOCH (seconds
