@@ -81,8 +81,9 @@ bool TerminalSize(int& rows, int& columns);
 bool QueryCursor(int& row, int& column);
 // The terminal on standard error as the text screen; rows and columns from 1,
 // already clipped to the screen. Text is written from the cell on without
-// moving the cursor; with setColours the cells get the standard colours.
-void ScreenWrite(int row, int column, std::string_view text, bool setColours);
+// moving the cursor; a colour of 0 to 255 is the cells' attribute (a host
+// that cannot show it gives the standard colours), -1 keeps the colours.
+void ScreenWrite(int row, int column, std::string_view text, int colour);
 void ScreenMoveCursor(int row, int column);
 void ScreenShowCursor(bool visible);
 void ScreenBell();

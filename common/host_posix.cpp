@@ -294,9 +294,9 @@ bool QueryCursor(int& row, int& column) {
   return found;
 }
 
-void ScreenWrite(int row, int column, std::string_view text, bool setColours) {
+void ScreenWrite(int row, int column, std::string_view text, int colour) {
   std::string out = "\0337\033[" + std::to_string(row) + ";" + std::to_string(column) + "H";
-  if (setColours) out += "\033[0m";
+  if (colour >= 0) out += "\033[0m";  // a terminal shows the standard colours only
   out += text;
   out += "\0338";
   WriteStandard(2, out);

@@ -32,8 +32,7 @@ void WriteScreenAt(std::string_view text, int row, int column, int colour) {
   const int64_t room = static_cast<int64_t>(rows) * columns - cell;
   if (room <= 0 || row < 1 || column < 1 || column > columns) return;
   if (static_cast<int64_t>(text.size()) > room) text = text.substr(0, static_cast<size_t>(room));
-  // Only the standard attribute is mapped; -1 keeps what the screen shows.
-  host::ScreenWrite(row, column, text, colour >= 0);
+  host::ScreenWrite(row, column, text, colour);
 }
 
 int CursorRow() {
