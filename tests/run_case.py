@@ -25,11 +25,22 @@ A case is a directory:
              in/; every file of out/ must be there.
   deleted    paths of in/ that the run is expected to remove
   ignore     glob patterns of paths not compared (names made from the clock)
+  posix-only, windows-only
+             the case holds on that kind of host only (the file says why);
+             elsewhere it is reported as skipped (exit code 77)
+  stdout.windows, stderr.windows
+             what a Windows host writes instead, where it differs by more
+             than its CR LF line ends
 
 The program runs in a fresh temporary directory, in a session of its own
 (no controlling terminal), with a time limit. With GOLDEN_UPDATE=1 the
 actual results are written into the case instead (stdout, stderr, exit,
 out/), for review before committing.
+
+On a Windows host (--host windows, the program run through --emulator, such
+as Wine) a line end on standard output and standard error is CR LF: each LF
+of the expected stdout and stderr that is not already after a CR counts as
+CR LF. Links to the helper programs lead to their .exe files.
 """
 import argparse
 import difflib
@@ -43,6 +54,7 @@ import time
 import calendar
 
 TIME_LIMIT = 60
+SKIPPED = 77
 
 
 def read(path, default=b""):
@@ -77,6 +89,16 @@ def tree(root):
     return result
 
 
+def crlf(data):
+    """The bytes with each LF that does not follow a CR made CR LF."""
+    out = bytearray()
+    for i, byte in enumerate(data):
+        if byte == 0x0A and (i == 0 or data[i - 1] != 0x0D):
+            out += b"\r"
+        out.append(byte)
+    return bytes(out)
+
+
 def show_diff(what, expected, actual):
     print(f"--- {what} differs")
     try:
@@ -98,10 +120,20 @@ def main():
     parser.add_argument("--bin-dir", default="")
     parser.add_argument("--helpers", default="")
     parser.add_argument("--source-dir", default="")
+    parser.add_argument("--host", choices=("posix", "windows"), default="posix")
+    parser.add_argument("--emulator", action="append", default=[],
+                        help="a word of the command that runs the program (repeat for more)")
     parser.add_argument("case")
     options = parser.parse_args()
     case = os.path.abspath(options.case)
     update = os.environ.get("GOLDEN_UPDATE") == "1"
+    windows = options.host == "windows"
+    other_host = "posix-only" if windows else "windows-only"
+    if os.path.exists(os.path.join(case, other_host)):
+        reason = read(os.path.join(case, other_host)).decode("latin-1").strip()
+        print(f"skipped: {other_host}: {reason}")
+        return SKIPPED
+    own_only = os.path.exists(os.path.join(case, "windows-only" if windows else "posix-only"))
 
     work = tempfile.mkdtemp(prefix="golden-")
     try:
@@ -128,7 +160,11 @@ def main():
         for line in lines_of(os.path.join(case, "links")):
             if line:
                 name, _, target = line.partition(" -> ")
-                os.symlink(subst(target), os.path.join(work, name))
+                target = subst(target)
+                if windows and options.helpers and target.startswith(options.helpers) \
+                        and os.path.exists(target + ".exe"):
+                    target += ".exe"
+                os.symlink(target, os.path.join(work, name))
         old_tz = os.environ.get("TZ")
         for line in lines_of(os.path.join(case, "mtimes")):
             if line:
@@ -150,7 +186,7 @@ def main():
         if cwd_lines:
             run_in = os.path.join(work, cwd_lines[0])
             os.makedirs(run_in, exist_ok=True)
-        args = [options.program] + lines_of(os.path.join(case, "args"))
+        args = options.emulator + [options.program] + lines_of(os.path.join(case, "args"))
         try:
             run = subprocess.run(args, cwd=run_in, env=env, input=read(os.path.join(case, "stdin")),
                                  capture_output=True, timeout=TIME_LIMIT, start_new_session=True)
@@ -168,11 +204,26 @@ def main():
             for name, data in (("stdout", run.stdout), ("stderr", run.stderr)):
                 data = data.replace(work.encode(), b"@DIR@")
                 path = os.path.join(case, name)
+                if windows:
+                    # The shared expectation stays the POSIX one; only a
+                    # difference beyond the line ends is kept apart.
+                    unix = data.replace(b"\r\n", b"\n")
+                    if crlf(unix) == data and (own_only or crlf(read(path)) == data):
+                        if os.path.exists(path + ".windows"):
+                            os.remove(path + ".windows")
+                        if not own_only:
+                            continue
+                        data = unix
+                    else:
+                        path += ".windows"
                 if data:
                     with open(path, "wb") as f:
                         f.write(data)
                 elif os.path.exists(path):
                     os.remove(path)
+            if windows and not own_only:
+                print(f"updated {case} (output only; exit code and files stay the shared ones)")
+                return 0
             exit_path = os.path.join(case, "exit")
             if run.returncode != 0:
                 with open(exit_path, "w") as f:
@@ -204,7 +255,14 @@ def main():
 
         failed = False
         for name, actual in (("stdout", run.stdout), ("stderr", run.stderr)):
-            expected = subst(read(os.path.join(case, name)).decode("latin-1")).encode("latin-1")
+            path = os.path.join(case, name)
+            if windows and os.path.exists(path + ".windows"):
+                expected = read(path + ".windows")
+            elif windows:
+                expected = crlf(read(path))
+            else:
+                expected = read(path)
+            expected = subst(expected.decode("latin-1")).encode("latin-1")
             if expected != actual:
                 show_diff(name, expected, actual)
                 failed = True
