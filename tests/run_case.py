@@ -40,7 +40,10 @@ out/), for review before committing.
 On a Windows host (--host windows, the program run through --emulator, such
 as Wine) a line end on standard output and standard error is CR LF: each LF
 of the expected stdout and stderr that is not already after a CR counts as
-CR LF. Links to the helper programs lead to their .exe files.
+CR LF. Links to the helper programs lead to their .exe files. Wine sets
+COMSPEC, TMP, TEMP and HOME for every program itself, so the program runs
+through the helper with_env.exe, which sets or removes them as the fixed
+environment and the case say.
 """
 import argparse
 import difflib
@@ -55,6 +58,7 @@ import calendar
 
 TIME_LIMIT = 60
 SKIPPED = 77
+WINE_SETS = ("COMSPEC", "TMP", "TEMP", "HOME")
 
 
 def read(path, default=b""):
@@ -153,6 +157,13 @@ def main():
                 continue
             name, _, value = line.partition("=")
             env[name] = subst(value)
+        launcher = []
+        if windows:
+            launcher = [os.path.join(options.helpers, "with_env.exe")]
+            for name in WINE_SETS:
+                if name in env:
+                    env["QBENV_SET_" + name] = env.pop(name)
+            env["QBENV_UNSET"] = ";".join(n for n in WINE_SETS if "QBENV_SET_" + n not in env)
 
         inputs = os.path.join(case, "in")
         if os.path.isdir(inputs):
@@ -186,7 +197,7 @@ def main():
         if cwd_lines:
             run_in = os.path.join(work, cwd_lines[0])
             os.makedirs(run_in, exist_ok=True)
-        args = options.emulator + [options.program] + lines_of(os.path.join(case, "args"))
+        args = options.emulator + launcher + [options.program] + lines_of(os.path.join(case, "args"))
         try:
             run = subprocess.run(args, cwd=run_in, env=env, input=read(os.path.join(case, "stdin")),
                                  capture_output=True, timeout=TIME_LIMIT, start_new_session=True)
