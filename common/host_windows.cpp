@@ -82,6 +82,14 @@ bool Information(const std::string& path, BY_HANDLE_FILE_INFORMATION& info) {
   return ok;
 }
 
+// The read-only attribute holds for everyone, as on DOS (Wine run by root
+// would otherwise write such a file all the same).
+bool IsReadOnly(const std::string& path) {
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) &&
+         !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
 // 100-nanosecond intervals from 1601 to 1970.
 constexpr int64_t kEpochDifference = 116444736000000000LL;
 
@@ -294,6 +302,7 @@ int Open(const std::string& path, Access access, int& handle, bool& isRegularFil
       break;
   }
   if (KindOf(path) == PathKind::Directory) return kRawAccessDenied;
+  if (access != Access::Read && IsReadOnly(path)) return kRawAccessDenied;
   const HANDLE opened = CreateFileA(path.c_str(), desired, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                     nullptr, disposition, attributes, nullptr);
   if (opened == INVALID_HANDLE_VALUE) return LastRaw();
@@ -353,11 +362,26 @@ int Size(int handle, int64_t& size) {
   return 0;
 }
 
-int Unlink(const std::string& path) { return DeleteFileA(path.c_str()) ? 0 : LastRaw(); }
+int Unlink(const std::string& path) {
+  if (IsReadOnly(path)) return kRawAccessDenied;
+  return DeleteFileA(path.c_str()) ? 0 : LastRaw();
+}
 
 int RenameNoReplace(const std::string& from, const std::string& to) {
   // Without MOVEFILE_REPLACE_EXISTING an existing target is refused.
-  return MoveFileExA(from.c_str(), to.c_str(), 0) ? 0 : LastRaw();
+  if (!MoveFileExA(from.c_str(), to.c_str(), 0)) return LastRaw();
+  // A change of case only may leave the old spelling (as Wine does): then
+  // the file goes through a name of its own to the new one.
+  const size_t slash = to.find_last_of("/\\:");
+  const std::string wanted = slash == std::string::npos ? to : to.substr(slash + 1);
+  std::string onDisk;
+  if (!NameOnDisk(to, onDisk) || onDisk == wanted) return 0;
+  const std::string between = to + ".~" + std::to_string(GetCurrentProcessId());
+  if (!MoveFileExA(to.c_str(), between.c_str(), 0)) return 0;  // the old spelling stays
+  if (MoveFileExA(between.c_str(), to.c_str(), 0)) return 0;
+  const int raw = LastRaw();
+  MoveFileExA(between.c_str(), from.c_str(), 0);
+  return raw;
 }
 
 void WriteStandard(int stream, std::string_view bytes) {
