@@ -4,7 +4,9 @@
 A case is a directory:
   args       the program's arguments, one per line (absent: none). The
              command tail is these joined by single blanks. A line may hold
-             blanks of its own; only the line end is removed.
+             blanks of its own; only the line end is removed. @DRIVE@ is
+             the letter of the drive that holds the temporary directory, as
+             a Windows program sees it.
   stdin      bytes fed to standard input (absent: empty input)
   env        NAME=VALUE lines added to a small fixed environment; "-NAME"
              removes a variable. In values, @DIR@ is the case's temporary
@@ -17,6 +19,8 @@ A case is a directory:
              missing), so that names with ..\ stay inside the case
   mtimes     "PATH YYYY-MM-DD HH:MM:SS" lines: modification times to set
              (TZ is UTC unless env sets it)
+  readonly   paths of in/ made read-only (no write permission; the
+             read-only attribute on Windows)
   stdout, stderr, exit
              what is expected (absent: empty, empty, 0). @DIR@ is replaced
              in stdout and stderr before comparing.
@@ -41,9 +45,10 @@ On a Windows host (--host windows, the program run through --emulator, such
 as Wine) a line end on standard output and standard error is CR LF: each LF
 of the expected stdout and stderr that is not already after a CR counts as
 CR LF. Links to the helper programs lead to their .exe files. Wine sets
-COMSPEC, TMP, TEMP and HOME for every program itself, so the program runs
-through the helper with_env.exe, which sets or removes them as the fixed
-environment and the case say.
+COMSPEC, TMP, TEMP and HOME (and PATH) for every program itself, so the
+program runs through the helper with_env.exe, which sets or removes them as
+the fixed environment and the case say (PATH only when the case sets it:
+Wine itself needs the fixed one).
 """
 import argparse
 import difflib
@@ -163,6 +168,9 @@ def main():
             for name in WINE_SETS:
                 if name in env:
                     env["QBENV_SET_" + name] = env.pop(name)
+            if env["PATH"] != "/usr/bin:/bin":
+                env["QBENV_SET_PATH"] = env["PATH"]
+                env["PATH"] = "/usr/bin:/bin"
             env["QBENV_UNSET"] = ";".join(n for n in WINE_SETS if "QBENV_SET_" + n not in env)
 
         inputs = os.path.join(case, "in")
@@ -186,6 +194,9 @@ def main():
                     time.tzset()
                     t = time.mktime(time.strptime(stamp.strip(), "%Y-%m-%d %H:%M:%S"))
                 os.utime(os.path.join(work, path), (t, t), follow_symlinks=False)
+        for line in lines_of(os.path.join(case, "readonly")):
+            if line:
+                os.chmod(os.path.join(work, line), 0o444)
         if old_tz is None:
             os.environ.pop("TZ", None)
         else:
@@ -197,7 +208,9 @@ def main():
         if cwd_lines:
             run_in = os.path.join(work, cwd_lines[0])
             os.makedirs(run_in, exist_ok=True)
-        args = options.emulator + launcher + [options.program] + lines_of(os.path.join(case, "args"))
+        drive = "Z" if os.name == "posix" else os.path.splitdrive(work)[0][:1]
+        args = options.emulator + launcher + [options.program] + [
+            a.replace("@DRIVE@", drive) for a in lines_of(os.path.join(case, "args"))]
         try:
             run = subprocess.run(args, cwd=run_in, env=env, input=read(os.path.join(case, "stdin")),
                                  capture_output=True, timeout=TIME_LIMIT, start_new_session=True)
@@ -312,6 +325,11 @@ def main():
             return 1
         return 0
     finally:
+        for base, dirs, files in os.walk(work):
+            for name in dirs + files:
+                full = os.path.join(base, name)
+                if not os.path.islink(full):
+                    os.chmod(full, 0o755 if name in dirs else 0o644)
         shutil.rmtree(work, ignore_errors=True)
 
 
