@@ -17,6 +17,15 @@ wineboot --init >/dev/null 2>&1 || true
 cmake --build "$build" -j"$jobs"
 status=0
 ctest --test-dir "$build" --output-on-failure -j"$jobs" || status=$?
+# The zip for Windows users, and its programs run from where it unpacks.
+(cd "$build" && cpack -G ZIP >/dev/null)
+unpacked=$(mktemp -d)
+unzip -q "$build"/qbtools-*-windows-x64.zip -d "$unpacked"
+for program in "$unpacked"/*/bin/*.exe; do
+  wine "$program" --version | tr -d '\r' || status=1
+done
+ls "$unpacked"/*/bin/LMKRNL.OBJ "$unpacked"/*/README.md >/dev/null || status=1
+rm -rf "$unpacked"
 wineserver -k >/dev/null 2>&1 || true
 echo "Windows leg: $(( $(date +%s) - start )) s"
 exit $status
