@@ -410,7 +410,14 @@ int ReadStandardInputByte() {
 std::string ReadTerminalKeys(int waitMilliseconds) {
   const HANDLE input = StandardHandle(0);
   std::string keys;
-  if (WaitForSingleObject(input, static_cast<DWORD>(waitMilliseconds)) != WAIT_OBJECT_0) return keys;
+  // Ctrl-C is a key like any other here, not a signal.
+  DWORD mode = 0;
+  const bool console = GetConsoleMode(input, &mode) != 0;
+  if (console) SetConsoleMode(input, mode & ~static_cast<DWORD>(ENABLE_PROCESSED_INPUT));
+  if (WaitForSingleObject(input, static_cast<DWORD>(waitMilliseconds)) != WAIT_OBJECT_0) {
+    if (console) SetConsoleMode(input, mode);
+    return keys;
+  }
   DWORD waiting = 0;
   while (GetNumberOfConsoleInputEvents(input, &waiting) && waiting > 0) {
     INPUT_RECORD record{};
@@ -436,6 +443,7 @@ std::string ReadTerminalKeys(int waitMilliseconds) {
     }
     for (WORD i = 0; i < std::max<WORD>(key.wRepeatCount, 1); ++i) keys += one;
   }
+  if (console) SetConsoleMode(input, mode);
   return keys;
 }
 

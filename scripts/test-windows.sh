@@ -17,14 +17,19 @@ wineboot --init >/dev/null 2>&1 || true
 cmake --build "$build" -j"$jobs"
 status=0
 ctest --test-dir "$build" --output-on-failure -j"$jobs" || status=$?
-# The zip for Windows users, and its programs run from where it unpacks.
+# The zip for Windows users; from where it unpacks, LITMOVER converts the
+# example.
 (cd "$build" && cpack -G ZIP >/dev/null)
 unpacked=$(mktemp -d)
 unzip -q "$build"/qbtools-*-windows-x64.zip -d "$unpacked"
-for program in "$unpacked"/*/bin/*.exe; do
-  wine "$program" --version | tr -d '\r' || status=1
-done
-ls "$unpacked"/*/bin/LMKRNL.OBJ "$unpacked"/*/README.md >/dev/null || status=1
+cp examples/LOANCALC.BAS "$unpacked"
+if (cd "$unpacked" && wine ./*/bin/litmover.exe 'LOANCALC;' >/dev/null) &&
+   [ -s "$unpacked/LOANCALC.OB\$" ] && [ -f "$unpacked"/*/bin/LMKRNL.OBJ ] && [ -f "$unpacked"/*/README.md ]; then
+  echo "The zip: $(unzip -Z1 "$build"/qbtools-*-windows-x64.zip | grep -c .) entries; its LITMOVER converts the example."
+else
+  echo "The zip or its LITMOVER failed."
+  status=1
+fi
 rm -rf "$unpacked"
 wineserver -k >/dev/null 2>&1 || true
 echo "Windows leg: $(( $(date +%s) - start )) s"
