@@ -17,8 +17,10 @@ struct Entry {
   bool isDirectory = false;
 };
 
+#ifndef _WIN32
 // The raw DOS code for an errno value.
 int RawFromErrno(int error);
+#endif
 
 // Names. On a host whose file system ignores case itself, a name is looked up
 // as given and the entry's own spelling comes from NameOnDisk; otherwise the

@@ -10,7 +10,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 
@@ -88,6 +87,14 @@ bool IsReadOnly(const std::string& path) {
   const DWORD attributes = GetFileAttributesA(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) &&
          !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// A transfer at an offset of a file opened for synchronous use.
+OVERLAPPED At(int64_t offset) {
+  OVERLAPPED at{};
+  at.Offset = static_cast<DWORD>(offset & 0xFFFFFFFF);
+  at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+  return at;
 }
 
 // 100-nanosecond intervals from 1601 to 1970.
@@ -190,29 +197,6 @@ uint16_t Run(const std::string& path, std::string commandLine) {
 }
 
 }  // namespace
-
-int RawFromErrno(int error) {
-  switch (error) {
-    case 0: return 0;
-    case ENOENT: return kRawNoSuchFile;
-    case ENOTDIR: return kRawNoSuchPath;
-    case EMFILE:
-    case ENFILE: return kRawTooManyFiles;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-    case EEXIST:
-    case ENOTEMPTY: return kRawAccessDenied;
-    case EBADF: return kRawBadFileNumber;
-    case ENOSPC:
-    case EFBIG: return kRawShortWrite;
-    case EXDEV: return 74;
-    case ENAMETOOLONG: return 64;
-    case ENOMEM: return 8;
-    default: return 57;
-  }
-}
 
 bool NameOnDisk(const std::string& path, std::string& name) {
   if (HasWildcards(path)) return false;
@@ -320,10 +304,7 @@ int ReadAt(int handle, int64_t offset, char* buffer, size_t count, size_t& got) 
   while (got < count) {
     const DWORD ask = static_cast<DWORD>(std::min<size_t>(count - got, 1U << 30));
     DWORD n = 0;
-    OVERLAPPED at{};
-    const int64_t from = offset + static_cast<int64_t>(got);
-    at.Offset = static_cast<DWORD>(from & 0xFFFFFFFF);
-    at.OffsetHigh = static_cast<DWORD>(from >> 32);
+    OVERLAPPED at = At(offset + static_cast<int64_t>(got));
     if (!ReadFile(file, buffer + got, ask, &n, positioned ? &at : nullptr)) {
       const DWORD error = GetLastError();
       if (error == ERROR_HANDLE_EOF || error == ERROR_BROKEN_PIPE) break;
@@ -341,10 +322,7 @@ int WriteAt(int handle, int64_t offset, const char* data, size_t count, bool see
   while (done < count) {
     const DWORD ask = static_cast<DWORD>(std::min<size_t>(count - done, 1U << 30));
     DWORD n = 0;
-    OVERLAPPED at{};
-    const int64_t to = offset + static_cast<int64_t>(done);
-    at.Offset = static_cast<DWORD>(to & 0xFFFFFFFF);
-    at.OffsetHigh = static_cast<DWORD>(to >> 32);
+    OVERLAPPED at = At(offset + static_cast<int64_t>(done));
     if (!WriteFile(file, data + done, ask, &n, seekable ? &at : nullptr)) return LastRaw();
     if (n == 0) return kRawShortWrite;
     done += n;
