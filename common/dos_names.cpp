@@ -189,6 +189,18 @@ Resolved Resolve(std::string_view dosName) {
 
 std::string JoinPath(const std::string& directory, const std::string& name) { return Join(directory, name); }
 
+void SplitPath(const std::string& path, std::string& folder, std::string& leaf) {
+  const size_t cut = path.find_last_of(host::kDirectorySeparator == '/' ? "/" : "/\\:");
+  if (cut == std::string::npos) {
+    folder.clear();
+    leaf = path;
+    return;
+  }
+  leaf = path.substr(cut + 1);
+  folder = path.substr(0, cut);
+  if (folder.empty() || folder.back() == ':' || path[cut] == ':') folder = path.substr(0, cut + 1);
+}
+
 bool HasWildcards(std::string_view dosName) {
   return dosName.find_first_of("*?") != std::string_view::npos;
 }

@@ -24,6 +24,9 @@ struct Resolved {
 Resolved Resolve(std::string_view dosName);
 // A host directory and a name in it.
 std::string JoinPath(const std::string& directory, const std::string& name);
+// A host path's folder ("" for the current one; a root keeps its separator)
+// and its last component.
+void SplitPath(const std::string& path, std::string& folder, std::string& leaf);
 bool HasWildcards(std::string_view dosName);
 // The first file (not a directory), in byte order, that a directory search
 // for the name finds; wildcards in the last component. False when none.

@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "common/dos_names.h"
 #include "common/files.h"
 
 namespace dos {
@@ -39,6 +40,10 @@ struct FileSlot {
   std::string pending;    // bytes not yet written, starting at pendingStart
   int64_t pendingStart = 0;
   int deferredError = 0;  // a failed collected write, reported again at close
+  // A replacement (common/replacement.h): written under newPath, which takes
+  // the name replaces only once everything is written.
+  std::string newPath;
+  std::string replaces;
 };
 
 struct FileTable {
@@ -50,5 +55,19 @@ FileTable& TheFileTable();
 void DropReadAhead(FileSlot& slot);
 // Sends every collected write to its file (before a program runs, at exit).
 void FlushAllFiles();
+// The free slot of a number to open; nullptr (recorded) when the number is
+// invalid or in use.
+FileSlot* SlotToOpen(int number);
+// A name resolved for opening or creating a file; false (recorded) for a
+// name with wildcards or one that leads nowhere.
+bool ResolveToOpen(std::string_view name, names::Resolved& resolved);
+// Sends the slot's collected writes; false (recorded) when they failed.
+bool FlushWrites(FileSlot& slot);
+// A file was created or opened for writing: directory listings may be stale,
+// and collected writes must reach the disk at exit.
+void NoteOutputOpened();
+// Removes the new files of replacements never committed: a program that
+// ends without committing one has not finished it (replacement.cpp).
+void DiscardAllReplacements();
 
 }  // namespace dos

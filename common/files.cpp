@@ -182,7 +182,13 @@ void Keep(std::string& text, const char* bytes, size_t count, bool& tooLong) {
 
 void CloseSlot(FileSlot& slot) {
   if (!slot.open) return;
-  if (!slot.isNull) {
+  if (!slot.newPath.empty()) {
+    // A replacement closed without being committed is given up: its new
+    // file goes, and the old one stays as it was.
+    host::Close(slot.handle);
+    host::Unlink(slot.newPath);
+    names::DropCache();
+  } else if (!slot.isNull) {
     Flush(slot);
     if (slot.deferredError != 0) RecordError(slot.deferredError);
     const int raw = host::Close(slot.handle);
@@ -196,13 +202,49 @@ void MarkChanged() { names::DropCache(); }
 // Collected writes reach their files however the program ends normally,
 // also by a return from main without EndProgram or CloseFile.
 void FlushAtExit() {
-  static const bool registered = std::atexit([] { FlushAllFiles(); }) == 0;
+  static const bool registered = std::atexit([] {
+    DiscardAllReplacements();
+    FlushAllFiles();
+  }) == 0;
   (void)registered;
 }
 
 }  // namespace
 
 FileTable& TheFileTable() { return g_table; }
+
+bool FlushWrites(FileSlot& slot) { return Flush(slot); }
+
+FileSlot* SlotToOpen(int number) {
+  if (number < 1 || number > kFileSlots) {
+    RecordError(kRawBadFileNumber);
+    return nullptr;
+  }
+  FileSlot& slot = g_table.slots[number - 1];
+  if (slot.open) {
+    RecordError(kRawNumberInUse);
+    return nullptr;
+  }
+  return &slot;
+}
+
+bool ResolveToOpen(std::string_view name, names::Resolved& resolved) {
+  if (names::HasWildcards(name)) {
+    RecordError(kRawBadName);
+    return false;
+  }
+  resolved = names::Resolve(name);
+  if (resolved.kind == names::Resolved::Kind::Failed) {
+    RecordError(resolved.raw);
+    return false;
+  }
+  return true;
+}
+
+void NoteOutputOpened() {
+  MarkChanged();
+  FlushAtExit();
+}
 
 void DropReadAhead(FileSlot& slot) {
   slot.cache.clear();
@@ -218,28 +260,15 @@ void FlushAllFiles() {
 
 void OpenFile(std::string_view name, int number, OpenMode mode) {
   ClearError();
-  if (number < 1 || number > kFileSlots) {
-    RecordError(kRawBadFileNumber);
-    return;
-  }
-  FileSlot& slot = g_table.slots[number - 1];
-  if (slot.open) {
-    RecordError(kRawNumberInUse);
-    return;
-  }
+  FileSlot* free = SlotToOpen(number);
+  if (free == nullptr) return;
+  FileSlot& slot = *free;
   if (mode != OpenMode::Input && mode != OpenMode::Output && mode != OpenMode::Binary) {
     RecordError(kRawBadMode);
     return;
   }
-  if (names::HasWildcards(name)) {
-    RecordError(kRawBadName);
-    return;
-  }
-  const names::Resolved resolved = names::Resolve(name);
-  if (resolved.kind == names::Resolved::Kind::Failed) {
-    RecordError(resolved.raw);
-    return;
-  }
+  names::Resolved resolved;
+  if (!ResolveToOpen(name, resolved)) return;
   FileSlot opened;
   opened.open = true;
   opened.writable = mode != OpenMode::Input;
@@ -395,7 +424,9 @@ bool AtEnd(int number) {
   FileSlot* slot = OpenSlot(number);
   if (slot == nullptr) return true;
   const int byte = ByteAt(*slot, slot->position);
-  if (byte < 0) return true;
+  // A failed read is no end: the caller learns of it from LastError, and a
+  // reader that goes on meets the error again instead of a short text.
+  if (byte < 0) return RawError() == 0;
   if (byte == kCtrlZ) {
     ++slot->position;
     return true;
@@ -558,8 +589,8 @@ std::string ExistingName(std::string_view name) {
   if (resolved.kind != names::Resolved::Kind::Path || !resolved.directoryFound ||
       host::KindOf(resolved.path) != host::PathKind::File)
     return std::string(name);
-  const size_t slash = resolved.path.find_last_of(host::kFileSystemIgnoresCase ? "/\\:" : "/");
-  const std::string onDisk = slash == std::string::npos ? resolved.path : resolved.path.substr(slash + 1);
+  std::string folder, onDisk;
+  names::SplitPath(resolved.path, folder, onDisk);
   const std::string_view given = resolved.lastComponent;
   if (given.size() > name.size() || name.substr(name.size() - given.size()) != given)
     return std::string(name);
@@ -598,15 +629,8 @@ bool FindFileStamp(std::string_view name, DosStamp& stamp) {
 
 bool CreateNewFile(std::string_view name) {
   ClearError();
-  if (names::HasWildcards(name)) {
-    RecordError(kRawBadName);
-    return false;
-  }
-  const names::Resolved resolved = names::Resolve(name);
-  if (resolved.kind == names::Resolved::Kind::Failed) {
-    RecordError(resolved.raw);
-    return false;
-  }
+  names::Resolved resolved;
+  if (!ResolveToOpen(name, resolved)) return false;
   if (resolved.kind == names::Resolved::Kind::NullDevice) {
     RecordError(kRawAccessDenied);
     return false;

@@ -32,6 +32,9 @@ std::string ReadLine(int number);
 // The same into a text whose storage is reused: for reading many lines.
 void ReadLine(int number, std::string& line);
 std::string ReadField(int number);
+// True at the end of the data (the physical end or a Ctrl-Z). A read that
+// fails is never taken for the end: AtEnd is then false with LastError set,
+// as ReadLine, ReadField and ReadBytes report it too.
 bool AtEnd(int number);
 void WriteFileText(int number, std::string_view text, bool lineEnd);
 // Characters written to the file since its last line end.

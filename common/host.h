@@ -62,6 +62,23 @@ int Size(int handle, int64_t& size);
 int Unlink(const std::string& path);
 int RenameNoReplace(const std::string& from, const std::string& to);
 
+// Replacing a file safely (common/replacement.cpp).
+// Everything written to the handle is on the disk.
+int Sync(int handle);
+// Renames over an existing file in one step, and makes the rename itself
+// durable (the folder is synced).
+int RenameReplacing(const std::string& from, const std::string& to);
+// A second name for an existing file (a hard link); refuses an existing name.
+int LinkNoReplace(const std::string& existing, const std::string& newName);
+// The new file under the handle gets the access rights of the file at path.
+int CopyPermissions(const std::string& path, int handle);
+// The file may be written: it is not marked read-only (some write permission
+// is set, which holds for the superuser too) and the host grants writing.
+bool MayWrite(const std::string& path);
+// For a symbolic link, the file it leads to (every link on the way
+// followed); otherwise, or when that fails (a dangling link), the path itself.
+std::string FinalPath(const std::string& path);
+
 // Standard streams and the terminal.
 #ifdef _WIN32
 inline constexpr std::string_view kLineEnd = "\r\n";

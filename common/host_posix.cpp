@@ -200,6 +200,58 @@ int RenameNoReplace(const std::string& from, const std::string& to) {
   return rename(from.c_str(), to.c_str()) == 0 ? 0 : RawFromErrno(errno);
 }
 
+int Sync(int handle) {
+  while (fsync(handle) != 0) {
+    if (errno == EINTR) continue;
+    // A file that cannot be synced (a pipe, some special files) has nothing
+    // to lose by it.
+    if (errno == EINVAL || errno == EROFS) return 0;
+    return RawFromErrno(errno);
+  }
+  return 0;
+}
+
+int RenameReplacing(const std::string& from, const std::string& to) {
+  if (rename(from.c_str(), to.c_str()) != 0) return RawFromErrno(errno);
+  const size_t slash = to.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : to.substr(0, slash);
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    // The rename is done; a folder that cannot be synced only makes it less
+    // certain to outlive a crash of the machine.
+    (void)fsync(fd);
+    close(fd);
+  }
+  return 0;
+}
+
+int LinkNoReplace(const std::string& existing, const std::string& newName) {
+  return link(existing.c_str(), newName.c_str()) == 0 ? 0 : RawFromErrno(errno);
+}
+
+int CopyPermissions(const std::string& path, int handle) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0) return RawFromErrno(errno);
+  return fchmod(handle, info.st_mode & 07777) == 0 ? 0 : RawFromErrno(errno);
+}
+
+bool MayWrite(const std::string& path) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0) return false;
+  if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
+  return access(path.c_str(), W_OK) == 0;
+}
+
+std::string FinalPath(const std::string& path) {
+  struct stat info {};
+  if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+  char* resolved = realpath(path.c_str(), nullptr);
+  if (resolved == nullptr) return path;
+  std::string result(resolved);
+  std::free(resolved);
+  return result;
+}
+
 void WriteStandard(int stream, std::string_view bytes) {
   size_t done = 0;
   while (done < bytes.size()) {

@@ -362,6 +362,64 @@ int RenameNoReplace(const std::string& from, const std::string& to) {
   return raw;
 }
 
+int Sync(int handle) {
+  const HANDLE file = FromInt(handle);
+  // A console, pipe or device has nothing on a disk to lose.
+  if (GetFileType(file) != FILE_TYPE_DISK) return 0;
+  return FlushFileBuffers(file) ? 0 : LastRaw();
+}
+
+int RenameReplacing(const std::string& from, const std::string& to) {
+  // The rename is written through before the call returns.
+  return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ? 0 : LastRaw();
+}
+
+int LinkNoReplace(const std::string& existing, const std::string& newName) {
+  return CreateHardLinkA(newName.c_str(), existing.c_str(), nullptr) ? 0 : LastRaw();
+}
+
+int CopyPermissions(const std::string& path, int handle) {
+  // What Windows keeps beside the folder's inherited access rights: the
+  // hidden and system attributes (a read-only file is never replaced).
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return LastRaw();
+  const DWORD kept = attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
+  if (kept == 0) return 0;
+  FILE_BASIC_INFO info{};
+  info.FileAttributes = kept | FILE_ATTRIBUTE_ARCHIVE;
+  return SetFileInformationByHandle(FromInt(handle), FileBasicInfo, &info, sizeof info) ? 0 : LastRaw();
+}
+
+bool MayWrite(const std::string& path) {
+  if (KindOf(path) != PathKind::File || IsReadOnly(path)) return false;
+  const HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                  nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  CloseHandle(file);
+  return true;
+}
+
+std::string FinalPath(const std::string& path) {
+  if (HasWildcards(path)) return path;
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return path;
+  const HANDLE file = OpenForInformation(path);
+  if (file == INVALID_HANDLE_VALUE) return path;  // a link to nowhere
+  std::string final(MAX_PATH, '\0');
+  DWORD n = GetFinalPathNameByHandleA(file, final.data(), static_cast<DWORD>(final.size()), FILE_NAME_NORMALIZED);
+  if (n >= final.size()) {
+    final.assign(n + 1, '\0');
+    n = GetFinalPathNameByHandleA(file, final.data(), static_cast<DWORD>(final.size()), FILE_NAME_NORMALIZED);
+  }
+  CloseHandle(file);
+  if (n == 0 || n >= final.size()) return path;
+  final.resize(n);
+  // The system's own form "\\?\C:\..." or "\\?\UNC\server\...".
+  if (final.rfind("\\\\?\\UNC\\", 0) == 0) return "\\\\" + final.substr(8);
+  if (final.rfind("\\\\?\\", 0) == 0) return final.substr(4);
+  return final;
+}
+
 void WriteStandard(int stream, std::string_view bytes) {
   const HANDLE handle = StandardHandle(stream);
   size_t done = 0;

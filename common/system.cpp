@@ -42,6 +42,7 @@ void StartProgram(int argc, char** argv) {
 }
 
 void EndProgram(int exitCode) {
+  DiscardAllReplacements();
   for (FileSlot& slot : TheFileTable().slots)
     if (slot.open && !slot.isNull) {
       FlushAllFiles();

@@ -1,8 +1,11 @@
 #include "driver.h"
 
+#include <cstdint>
+
 #include "arguments.h"
 #include "common/console.h"
 #include "common/errors.h"
+#include "common/replacement.h"
 #include "common/screen.h"
 #include "common/system.h"
 #include "common/text.h"
@@ -83,7 +86,9 @@ void FatalStop(std::string_view message) {
 
 std::string ReportNumber(int32_t number) {
   const std::string digits = dos::DecimalText(number);
-  if (digits.size() >= kReportWidth) return digits.substr(0, kReportWidth);
+  // A count too wide for the column is shown whole: cut to six characters
+  // it would read as another figure.
+  if (digits.size() >= kReportWidth) return digits;
   return dos::Blanks(static_cast<int32_t>(kReportWidth - digits.size())) + digits;
 }
 
@@ -96,6 +101,8 @@ void RunPass(State& state) {
   WriteObjectModuleOrStop(state);
   WriteIncludeFile(state.arguments.include, state.arguments.sourceBaseName,
                    state.literalTable.Entries());
+  // The rewritten source last: a build that sees it new sees the others new.
+  if (!dos::CommitReplacements({kIncludeFile, kObjectFile, kTargetFile})) FatalStop("");
   PrintReport(state);
 }
 
@@ -105,7 +112,7 @@ void Run(State& state) {
   CollectArguments(state.arguments);
   for (;;) {
     RunPass(state);
-    const int16_t overflow = state.literalTable.OverflowCount();
+    const int32_t overflow = state.literalTable.OverflowCount();
     if (overflow == 0) dos::EndProgram(state.literalTable.SegmentFullCount() == 0 ? 0 : 1);
 
     dos::Beep();
@@ -113,13 +120,16 @@ void Run(State& state) {
     dos::WriteLine();
     dos::WriteLine(ReportNumber(overflow) +
                    " Strings were encountered after `MaxLiterals' Strings were extracted.");
-    if (state.arguments.maxLiterals != kDefaultMaxLiterals) {
+    // A capacity beyond what a 16-bit MaxLiterals holds would wrap to a
+    // figure that is not positive and convert nothing: give up instead.
+    const int32_t raised = kDefaultMaxLiterals + overflow;
+    if (state.arguments.maxLiterals != kDefaultMaxLiterals || raised > INT16_MAX) {
       dos::WriteLine(dos::Blanks(5) +
                      " You may run LITMOVER again using a larger number for `MaxLiterals'.");
       dos::WriteLine();
       dos::EndProgram(1);
     }
-    state.arguments.maxLiterals = static_cast<int16_t>(kDefaultMaxLiterals + overflow);
+    state.arguments.maxLiterals = static_cast<int16_t>(raised);
     dos::WriteText(dos::Blanks(5) + " REPROCESSING  with MaxLiterals =");
     dos::WriteNumber(state.arguments.maxLiterals);
     dos::WriteLine();

@@ -14,6 +14,13 @@ constexpr int16_t kDefaultMinLength = 5;
 constexpr int16_t kDefaultMaxLiterals = 750;
 constexpr size_t kKeywordCount = 4;
 
+// The numbered files of a pass. The three outputs are written as
+// replacements and take their names together once all are written.
+constexpr int kSourceFile = 1;
+constexpr int kTargetFile = 2;
+constexpr int kObjectFile = 3;
+constexpr int kIncludeFile = 4;
+
 // What CollectArguments gathers; the names are upper case, and Target, Object
 // and Include may be the null device "NUL".
 struct Arguments {
@@ -31,9 +38,10 @@ struct State {
   // CONST, DATA, INPUT, ALIAS: lines with these statements stay unchanged.
   std::array<std::string, kKeywordCount> excludedKeywords;
   LiteralTable literalTable;
-  // The 16-bit counters of the report wrap as the originals did.
-  int16_t substitutionCount = 0;
-  std::array<int16_t, kKeywordCount> excludedLineCounts{};
+  // The report's counts are shown as they are: a source can hold more than
+  // 32,767 lines or literals, and a wrapped count would tell a false figure.
+  int32_t substitutionCount = 0;
+  std::array<int32_t, kKeywordCount> excludedLineCounts{};
   int32_t literalBytes = 0;
 };
 
@@ -41,7 +49,7 @@ struct State {
 // terminated." on the screen, exit code 1.
 [[noreturn]] void FatalStop(std::string_view message);
 
-// A number in the report's 6-character column.
+// A number in the report's 6-character column (wider numbers whole).
 std::string ReportNumber(int32_t number);
 
 // One pass: table, scan, object module, include file, report.

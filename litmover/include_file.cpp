@@ -2,14 +2,13 @@
 
 #include "common/errors.h"
 #include "common/files.h"
+#include "common/replacement.h"
 #include "common/text.h"
 #include "driver.h"
 
 namespace litmover {
 
 namespace {
-
-constexpr int kIncludeFile = 4;
 
 void WriteIncludeLine(std::string_view text) {
   dos::WriteFileText(kIncludeFile, text, true);
@@ -20,7 +19,7 @@ void WriteIncludeLine(std::string_view text) {
 
 void WriteIncludeFile(std::string_view includeName, std::string_view sourceBaseName,
                       const std::vector<std::string>& literals) {
-  dos::OpenFile(includeName, kIncludeFile, dos::OpenMode::Output);
+  dos::OpenReplacement(includeName, kIncludeFile);
   if (dos::LastError() != 0) FatalStop("Cannot Create " + std::string(includeName));
 
   const std::string arrayName = std::string(sourceBaseName) + "CS$(";
@@ -41,8 +40,6 @@ void WriteIncludeFile(std::string_view includeName, std::string_view sourceBaseN
     line += '"';
     WriteIncludeLine(line);
   }
-  dos::CloseFile({kIncludeFile});
-  if (dos::LastError() != 0) FatalStop("");
 }
 
 }  // namespace litmover

@@ -29,7 +29,7 @@ class LiteralTable {
   int16_t FindOrAdd(std::string_view text);
 
   int16_t UniqueCount() const { return static_cast<int16_t>(entries_.size()); }
-  int16_t OverflowCount() const { return overflowCount_; }
+  int32_t OverflowCount() const { return overflowCount_; }
   int32_t SegmentFullCount() const { return segmentFullCount_; }
   int32_t Capacity() const { return capacity_; }
   // Entry 1 first.
@@ -45,7 +45,7 @@ class LiteralTable {
   std::vector<uint32_t> hashes_;  // per entry, for rehashing
   int32_t capacity_ = 0;
   int32_t textBytes_ = 0;
-  int16_t overflowCount_ = 0;  // wraps like the 16-bit counter it reports
+  int32_t overflowCount_ = 0;
   int32_t segmentFullCount_ = 0;
 };
 

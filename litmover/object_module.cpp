@@ -2,12 +2,13 @@
 
 #include "common/errors.h"
 #include "common/files.h"
+#include "common/replacement.h"
+#include "driver.h"
 #include "omf_record.h"
 
 namespace litmover {
 namespace {
 
-constexpr int kObjectFile = 3;
 
 // The literal function's code and its one trailing byte (record 7).
 constexpr int kCodeBytes = 40;
@@ -133,9 +134,7 @@ ObjectModuleResult WriteObjectModule(std::string_view objectName, std::string_vi
   // whole stops the program without deleting anything.
   const std::vector<std::string> records = ObjectModuleRecords(baseName, literals);
 
-  // A Binary open keeps an existing file's content, so the old module goes first.
-  dos::GuardedDeleteFile(objectName);
-  dos::OpenFile(objectName, kObjectFile, dos::OpenMode::Binary);
+  dos::OpenReplacement(objectName, kObjectFile);
   if (dos::LastError() != 0) return ObjectModuleResult::CannotOpen;
 
   for (const std::string& literal : literals) literalBytes += static_cast<int32_t>(literal.size());
@@ -144,9 +143,6 @@ ObjectModuleResult WriteObjectModule(std::string_view objectName, std::string_vi
     dos::WriteBytes(kObjectFile, record);
     if (dos::LastError() != 0) return ObjectModuleResult::WriteFailed;
   }
-  // Writes are buffered: a full disk may show only when the rest goes out.
-  dos::CloseFile({kObjectFile});
-  if (dos::LastError() != 0) return ObjectModuleResult::WriteFailed;
   return ObjectModuleResult::Written;
 }
 

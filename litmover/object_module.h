@@ -11,9 +11,11 @@ namespace litmover {
 
 enum class ObjectModuleResult { Written, CannotOpen, WriteFailed };
 
-// Writes the module; literals[0] is entry 1. Adds every entry's length to
-// literalBytes. WriteFailed leaves dos::LastError() set for FatalStop("") and
-// file 3 open as far as it was written (the program's end closes it).
+// Writes the module as the replacement of objectName, file 3, which stays
+// open for the pass to commit (common/replacement.h); literals[0] is entry 1.
+// Adds every entry's length to literalBytes. WriteFailed leaves
+// dos::LastError() set for FatalStop("") (the program's end removes the
+// unfinished file).
 //
 // The caller guarantees that every literal has at most 255 characters, that
 // CodeSegmentSize(N, T) <= 65,535 and that the base name has at most 250

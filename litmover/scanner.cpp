@@ -4,6 +4,7 @@
 
 #include "common/errors.h"
 #include "common/files.h"
+#include "common/replacement.h"
 #include "common/system.h"
 #include "common/text.h"
 
@@ -11,8 +12,6 @@ namespace litmover {
 
 namespace {
 
-constexpr int kSourceFile = 1;
-constexpr int kTargetFile = 2;
 constexpr int16_t kInputPastEnd = 62;  // a read met the end of the text
 constexpr unsigned char kFastLoadMark = 252;
 
@@ -51,13 +50,26 @@ void WriteTargetLine(std::string_view text) {
   if (dos::LastError() != 0) FatalStop("");
 }
 
+// A source that cannot be opened or read (a line too long to hold, a failed
+// read) must not pass for a shorter one in the rewritten source.
+[[noreturn]] void StopOnSourceError(std::string_view source) {
+  FatalStop("Cannot Read " + std::string(source) + ": " + dos::ErrorMessage(dos::LastError()));
+}
+
+bool IsReadFailure(int16_t error) { return error != 0 && error != kInputPastEnd; }
+
 bool IsFastLoadFile(std::string_view source) {
   dos::OpenFile(source, kSourceFile, dos::OpenMode::Binary);
   // A read-only file cannot be opened for writing; reading is all we need.
   if (dos::LastError() != 0) dos::OpenFile(source, kSourceFile, dos::OpenMode::Input);
+  if (dos::LastError() != 0) StopOnSourceError(source);
   std::string first(1, '\0');
   dos::ReadBytes(kSourceFile, first);
-  const bool fastLoad = dos::LastError() == 0 && static_cast<unsigned char>(first[0]) == kFastLoadMark;
+  const int16_t error = dos::LastError();
+  // An empty source is no Fast Load file; one whose first byte cannot be
+  // read is not known to be none.
+  if (IsReadFailure(error)) StopOnSourceError(source);
+  const bool fastLoad = error == 0 && static_cast<unsigned char>(first[0]) == kFastLoadMark;
   dos::CloseFile({kSourceFile});
   return fastLoad;
 }
@@ -97,7 +109,7 @@ int32_t CodeEnd(std::string_view line) {
 
 bool HasExcludedStatement(std::string_view line, int32_t limit,
                           const std::array<std::string, kKeywordCount>& keywords,
-                          std::array<int16_t, kKeywordCount>& counts) {
+                          std::array<int32_t, kKeywordCount>& counts) {
   // One pass for all keywords; each keyword's search goes on after the end
   // of an occurrence that is no statement.
   std::array<bool, kKeywordCount> found{};
@@ -198,9 +210,8 @@ void ScanSource(State& state) {
     FatalStop("Cannot process QuickBASIC - Fast Load and Save files!");
 
   dos::OpenFile(arguments.source, kSourceFile, dos::OpenMode::Input);
-  // An unreadable source must not pass for an empty one.
-  if (dos::LastError() != 0) FatalStop("");
-  dos::OpenFile(arguments.target, kTargetFile, dos::OpenMode::Output);
+  if (dos::LastError() != 0) StopOnSourceError(arguments.source);
+  dos::OpenReplacement(arguments.target, kTargetFile);
   if (dos::LastError() != 0) FatalStop("Cannot Create " + arguments.target);
 
   WriteTargetLine(DeclarationLine(arguments.sourceBaseName, ConversionDate()));
@@ -213,19 +224,19 @@ void ScanSource(State& state) {
   bool textEnded = false;
   do {
     const std::string line = dos::ReadLine(kSourceFile);
-    // A line that could not be read (one too long to hold, a failed read)
-    // must not pass for an empty one in the rewritten source.
-    if (dos::LastError() != 0 && dos::LastError() != kInputPastEnd) FatalStop("");
+    if (IsReadFailure(dos::LastError())) StopOnSourceError(arguments.source);
     // A read that met the end of the text ends the source even when bytes
     // follow its Ctrl-Z: AtEnd would look past them.
     textEnded = dos::LastError() == kInputPastEnd;
     converted.clear();
     WriteTargetLine(ConvertLineInto(line, state, converted) ? converted : line);
-  } while (!textEnded && !dos::AtEnd(kSourceFile));
+    if (!textEnded) {
+      textEnded = dos::AtEnd(kSourceFile);
+      if (dos::LastError() != 0) StopOnSourceError(arguments.source);
+    }
+  } while (!textEnded);
 
   dos::CloseFile({kSourceFile});
-  dos::CloseFile({kTargetFile});
-  if (dos::LastError() != 0) FatalStop("");
 }
 
 }  // namespace litmover

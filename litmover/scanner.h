@@ -24,7 +24,7 @@ int32_t CodeEnd(std::string_view line);
 // the counter of each keyword found.
 bool HasExcludedStatement(std::string_view line, int32_t limit,
                           const std::array<std::string, kKeywordCount>& keywords,
-                          std::array<int16_t, kKeywordCount>& counts);
+                          std::array<int32_t, kKeywordCount>& counts);
 
 // The line as it goes to the target: unchanged, or with its qualifying
 // literals replaced. Updates the table and the counters of state.

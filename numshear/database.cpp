@@ -49,7 +49,10 @@ bool OpenValidDatabase(const std::string& name) {
   std::string signature(kSignature.size(), ' ');
   if (!HasWildcards(name)) {
     dos::OpenFile(name, kDatabaseRecords, dos::OpenMode::Binary);
-    if (dos::LastError() == 0) dos::ReadBytes(kDatabaseRecords, signature);
+    if (dos::LastError() == 0) {
+      dos::ReadBytes(kDatabaseRecords, signature);
+      if (IsReadFailure(dos::LastError())) StopOnReadError(name);
+    }
   }
   if (signature == kSignature) return true;
   dos::CloseFile({kDatabaseRecords});
@@ -57,14 +60,25 @@ bool OpenValidDatabase(const std::string& name) {
 }
 
 // File 1 stands just after the signature.
+// A read of the database that failed (a short one is a damaged database,
+// read as it stands).
+void CheckDatabaseRead(const Numshear& state) {
+  if (IsReadFailure(dos::LastError())) StopOnReadError(state.databaseName);
+}
+
 void ReadHeader(Numshear& state) {
   std::string moduleCount(2, '\0'), namesOffset(4, '\0');
   std::string entryCount(2, '\0'), recordsOffset(4, '\0'), listOffset(4, '\0');
   dos::ReadBytes(kDatabaseRecords, moduleCount);
+  CheckDatabaseRead(state);
   dos::ReadBytes(kDatabaseRecords, namesOffset);
+  CheckDatabaseRead(state);
   dos::ReadBytesAt(kDatabaseRecords, 24 + 1, entryCount);
+  CheckDatabaseRead(state);
   dos::ReadBytes(kDatabaseRecords, recordsOffset);
+  CheckDatabaseRead(state);
   dos::ReadBytesAt(kDatabaseRecords, 34 + 1, listOffset);
+  CheckDatabaseRead(state);
   dos::CloseFile({kDatabaseRecords});
   state.moduleCount = Int16At(moduleCount, 0);
   state.namesOffset = Int32At(namesOffset, 0);
@@ -79,7 +93,10 @@ void ReadModuleNames(Numshear& state) {
   const int32_t position = PositionOf(state.namesOffset);
   if (position != 0) {
     dos::SeekTo(kDatabaseRecords, position);
-    for (std::string& name : state.moduleNames) name = dos::ReadField(kDatabaseRecords);
+    for (std::string& name : state.moduleNames) {
+      name = dos::ReadField(kDatabaseRecords);
+      CheckDatabaseRead(state);
+    }
   }
   dos::CloseFile({kDatabaseRecords});
 }
@@ -148,9 +165,13 @@ void StartModulePass(Numshear& state, int /*module*/) {
 bool NextLabel(Numshear& state, int module, std::string& label) {
   while (state.entryIndex <= state.entryCount) {
     dos::ReadBytes(kDatabaseList, state.listEntry);
+    CheckDatabaseRead(state);
     const int64_t number = Int32At(state.listEntry, 0);
     const int32_t position = PositionOf(state.recordsOffset + kRecordSize * (number - 1));
-    if (position != 0) dos::ReadBytesAt(kDatabaseRecords, position, state.record);
+    if (position != 0) {
+      dos::ReadBytesAt(kDatabaseRecords, position, state.record);
+      CheckDatabaseRead(state);
+    }
     ++state.entryIndex;
     const int16_t kind = Int16At(state.record, kKindAt);
     if (kind == kLineLabel && Int16At(state.record, kCountAt) < 2) {

@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include "common/console.h"
+#include "common/errors.h"
 #include "common/system.h"
 
 namespace numshear {
@@ -8,6 +9,23 @@ namespace numshear {
 void StopProgram(std::string_view message) {
   dos::WriteLine(message);
   dos::EndProgram(1);
+}
+
+std::string Quoted(std::string_view name) {
+  std::string quoted(1, '`');
+  quoted.append(name);
+  quoted += '\'';
+  return quoted;
+}
+
+bool IsReadFailure(int16_t error) {
+  constexpr int16_t kInputPastEnd = 62;  // the end of the data: no failure
+  return error != 0 && error != kInputPastEnd;
+}
+
+void StopOnReadError(std::string_view name) {
+  StopProgram("Error reading " + Quoted(name) + ": " + dos::ErrorMessage(dos::LastError()) +
+              ".  Program terminated.");
 }
 
 }  // namespace numshear

@@ -46,4 +46,13 @@ struct Numshear {
 // Writes the message as one line and ends the program with exit code 1.
 [[noreturn]] void StopProgram(std::string_view message);
 
+// A name as the messages show it: between a grave accent and an apostrophe.
+std::string Quoted(std::string_view name);
+
+// A failed read of the module or the database (not its end): whatever was
+// read cannot be trusted, so the program stops before it changes anything
+// more. The message names the file and the error.
+bool IsReadFailure(int16_t error);
+[[noreturn]] void StopOnReadError(std::string_view name);
+
 }  // namespace numshear

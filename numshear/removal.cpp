@@ -3,6 +3,7 @@
 #include "common/console.h"
 #include "common/errors.h"
 #include "common/files.h"
+#include "common/replacement.h"
 #include "common/system.h"
 #include "common/text.h"
 #include "database.h"
@@ -16,13 +17,6 @@ constexpr int16_t kBufferTooSmall = 83;
 // A line too long to be held at all: the read drops it.
 constexpr int16_t kLineTooLong = 14;
 
-std::string Quoted(std::string_view name) {
-  std::string quoted(1, '`');
-  quoted.append(name);
-  quoted += '\'';
-  return quoted;
-}
-
 void ReportNotModified(std::string_view name) { dos::WriteLine(Quoted(name) + " was not modified."); }
 
 int32_t UsedBytes(const TextBuffer& text, int32_t block) {
@@ -31,121 +25,78 @@ int32_t UsedBytes(const TextBuffer& text, int32_t block) {
              : 0;
 }
 
-bool Rename(const std::string& from, const std::string& to) {
-  dos::RenameFile(from, to);
-  return dos::LastError() == 0;
-}
-
-// Renames to a name that must be free; an existing file there is left alone.
-bool RenameToFree(const std::string& from, const std::string& to) {
-  return !dos::FileExists(to) && Rename(from, to);
-}
-
-// The module name is created anew and gets every block; false on any failure,
-// the close included, since buffered data reaches the disk there.
-bool WriteNewFile(const TextBuffer& text, const std::string& name) {
-  dos::OpenFile(name, kModuleFile, dos::OpenMode::Output);
-  bool failed = false;
-  for (int32_t block = 1; block <= text.currentBlock && !failed; ++block) {
+// Every block of the new text, written to the replacement of the module.
+bool WriteBlocks(const TextBuffer& text) {
+  for (int32_t block = 1; block <= text.currentBlock; ++block) {
     dos::WriteBytes(kModuleFile, text.blocks[static_cast<size_t>(block - 1)]);
-    failed = dos::LastError() != 0;
+    if (dos::LastError() != 0) return false;
   }
-  dos::CloseFile({kModuleFile});
-  return !failed && dos::LastError() == 0;
+  return true;
 }
 
-// After a failed write: the partial file goes and the old text takes the
-// module's name again. Should that fail too, the user learns where it is.
-void RestoreModule(const std::string& name, const std::string& kept) {
-  dos::DeleteFile(name);
-  if (!Rename(kept, name))
-    dos::WriteLine("The text of " + Quoted(name) + " before this run is in " + Quoted(kept) + ".");
-}
-
+// A write error: the module and its backup keep the texts they had before
+// the run (the unfinished new text is removed as the program ends).
 [[noreturn]] void StopAfterWriteError(const std::string& name) {
   StopProgram("Error writing new file " + Quoted(name) + ".  Program terminated.");
 }
 
-void CannotBackUp(Numshear& state, const std::string& backup, const std::string& name) {
-  dos::WriteLine("Backup file " + Quoted(backup) + " could not be made.  " + Quoted(name) +
-                 " was not modified.");
+// The module is left as it is, for the reason given; the run goes on with
+// the next module and ends with exit code 1.
+void LeaveModule(Numshear& state, const std::string& reason, const std::string& name) {
+  dos::WriteLine(reason + "  " + Quoted(name) + " was not modified.");
   state.exitCode = 1;
 }
 
-// The name for setting a file aside is taken (or the rename fails): the
-// module is left as it is rather than written without a copy of its text.
-void CannotSetAside(Numshear& state, const std::string& file, const std::string& aside,
-                    const std::string& name) {
-  dos::WriteLine("Could not rename " + Quoted(file) + " to " + Quoted(aside) + ".  " + Quoted(name) +
-                 " was not modified.");
-  state.exitCode = 1;
-}
-
-// The module's text goes to the backup name and the new text to the module's.
-void ReplaceWithBackup(Numshear& state, const std::string& name, const std::string& backup) {
-  if (!Rename(name, backup)) {
-    CannotBackUp(state, backup, name);
-    return;
-  }
-  if (!WriteNewFile(state.text, name)) {
-    RestoreModule(name, backup);
-    StopAfterWriteError(name);
-  }
-}
-
-// Overwriting the backup: the old one is only set aside until the new text
-// is written, so that a failed write can put everything back.
-void ReplaceOverBackup(Numshear& state, const std::string& name, const std::string& backup,
-                       const std::string& aside) {
-  if (!RenameToFree(backup, aside)) {
-    CannotSetAside(state, backup, aside, name);
-    return;
-  }
-  if (!Rename(name, backup)) {
-    Rename(aside, backup);
-    CannotBackUp(state, backup, name);
-    return;
-  }
-  if (!WriteNewFile(state.text, name)) {
-    RestoreModule(name, backup);
-    if (!Rename(aside, backup))
-      dos::WriteLine("The backup " + Quoted(backup) + " from before this run is in " + Quoted(aside) + ".");
-    StopAfterWriteError(name);
-  }
-  dos::DeleteFile(aside);
-}
-
-// Keeping the old backup: the module's text is set aside while the new text
-// is written, and dropped once it is.
-void ReplaceKeepingBackup(Numshear& state, const std::string& name, const std::string& aside) {
-  if (!RenameToFree(name, aside)) {
-    CannotSetAside(state, name, aside, name);
-    return;
-  }
-  if (!WriteNewFile(state.text, name)) {
-    RestoreModule(name, aside);
-    StopAfterWriteError(name);
-  }
-  dos::DeleteFile(aside);
-}
-
+// The new text goes to a new file beside the module, which takes the
+// module's name only when all of it is on the disk; the backup name gets the
+// old text before that (a second name of the old file), so that at every
+// moment each name holds a whole text.
 void ReplaceModule(Numshear& state, const std::string& name) {
   // An old backup is named, asked about and replaced as it is spelled on disk.
   const std::string backup = dos::ExistingName(ReplaceExtension(name, ".BAK"));
-  const std::string aside = ReplaceExtension(name, ".$$$");
-  if (!dos::FileExists(backup)) {
-    ReplaceWithBackup(state, name, backup);
+  if (dos::SameFile(backup, state.databaseName)) {
+    LeaveModule(state, "Backup file " + Quoted(backup) + " is the object database.", name);
     return;
   }
-  dos::WriteText("Backup file " + Quoted(backup) + " already exists.  Overwrite it [Y/N]? ");
-  const std::string answer = AskOverwrite();
-  dos::WriteLine(answer);
-  if (answer.empty())
-    ReportNotModified(name);
-  else if (answer == "Y")
-    ReplaceOverBackup(state, name, backup, aside);
-  else
-    ReplaceKeepingBackup(state, name, aside);
+  dos::OpenReplacement(name, kModuleFile);
+  if (dos::LastError() != 0) {
+    LeaveModule(state, "Cannot write " + Quoted(name) + ": " + dos::ErrorMessage(dos::LastError()) + ".", name);
+    return;
+  }
+  dos::Backup kind = dos::Backup::New;
+  if (dos::FileExists(backup)) {
+    dos::WriteText("Backup file " + Quoted(backup) + " already exists.  Overwrite it [Y/N]? ");
+    const std::string answer = AskOverwrite();
+    dos::WriteLine(answer);
+    if (answer.empty()) {
+      dos::CloseFile({kModuleFile});  // given up: the new file goes
+      ReportNotModified(name);
+      return;
+    }
+    kind = answer == "Y" ? dos::Backup::Replace : dos::Backup::None;
+  }
+  if (!WriteBlocks(state.text)) StopAfterWriteError(name);
+  switch (dos::CommitReplacement(kModuleFile, backup, kind)) {
+    case dos::Commit::Done:
+      return;
+    case dos::Commit::BackupFailed:
+      LeaveModule(state, "Backup file " + Quoted(backup) + " could not be made.", name);
+      return;
+    case dos::Commit::WriteFailed:
+    case dos::Commit::RenameFailed:
+      StopAfterWriteError(name);
+  }
+}
+
+// What an interrupted run may have left beside the module: a file set aside
+// under the .$$$ name, or an unfinished new text of the module or its
+// backup. It may hold the only copy of a text, so it is named, not removed.
+std::string Leftover(const std::string& name) {
+  const std::string aside = ReplaceExtension(name, ".$$$");
+  if (dos::FileExists(aside)) return dos::ExistingName(aside);
+  std::string leftover = dos::LeftoverReplacement(name);
+  if (leftover.empty()) leftover = dos::LeftoverReplacement(ReplaceExtension(name, ".BAK"));
+  return leftover;
 }
 
 }  // namespace
@@ -206,15 +157,26 @@ void ProcessModule(Numshear& state, int module) {
   // database's; a missing file keeps the database's spelling.
   const std::string name = dos::ExistingName(state.moduleNames[static_cast<size_t>(module - 1)]);
 
+  if (dos::SameFile(name, state.databaseName)) {
+    LeaveModule(state, Quoted(name) + " is the object database.", name);
+    return;
+  }
+  if (const std::string leftover = Leftover(name); !leftover.empty()) {
+    LeaveModule(state, Quoted(leftover) + " is left over from an interrupted run.", name);
+    return;
+  }
+
   dos::OpenFile(name, kModuleFile, dos::OpenMode::Input);
   if (dos::FileLength(kModuleFile) > state.capacity) StopProgram("Not enough memory!");
   while (!dos::AtEnd(kModuleFile)) {
+    if (dos::LastError() != 0) StopOnReadError(name);
     if (!pending) pending = NextLabel(state, module, label);
     std::string line = dos::ReadLine(kModuleFile);
     while (dos::LastError() == kBufferTooSmall) line += dos::ReadLine(kModuleFile);
     // Such a line fits in no block either; going on would rewrite the
     // module without it.
     if (dos::LastError() == kLineTooLong) StopProgram("Not enough memory!");
+    if (IsReadFailure(dos::LastError())) StopOnReadError(name);
     if (pending && RemoveLabel(line, label)) {
       changed = true;
       pending = false;

@@ -1,7 +1,7 @@
 // Blanking the removable labels of each module, and the backup and rewrite
 // of a module that changed. No failure leaves a module without its text: a
-// module's old text stays under a name of its own until the new text is
-// safely on the disk.
+// module's old text stays under its name until the new text is safely on the
+// disk (common/replacement.h), and the database is never touched.
 #pragma once
 #include <string>
 #include <string_view>
@@ -26,7 +26,8 @@ std::string AskOverwrite();
 
 void ProcessModule(Numshear& state, int module);
 // Every module in turn; state.exitCode tells whether one was left alone
-// because its backup could not be made.
+// (its backup could not be made, it may not be written, it or its backup is
+// the database, or a leftover of an interrupted run lies beside it).
 void ProcessModules(Numshear& state);
 
 }  // namespace numshear

@@ -14,18 +14,23 @@ namespace {
 constexpr int16_t kInputPastEnd = 62;  // the end of the data, or a Ctrl-Z
 }  // namespace
 
+void StopOnDescriptionError(MakeState& state) {
+  dos::WriteLine(state.descFileName + " cannot be read: " + dos::ErrorMessage(dos::LastError()));
+  StopMake(state, 1);
+}
+
 bool DescriptionEnded(MakeState& state) {
-  if (!state.descEnded) state.descEnded = dos::AtEnd(kDescFile);
+  if (!state.descEnded) {
+    state.descEnded = dos::AtEnd(kDescFile);
+    if (dos::LastError() != 0) StopOnDescriptionError(state);
+  }
   return state.descEnded;
 }
 
 std::string ReadDescriptionLine(MakeState& state) {
   std::string line = dos::ReadLine(kDescFile);
   const int16_t error = dos::LastError();
-  if (error != 0 && error != kInputPastEnd) {
-    dos::WriteLine(state.descFileName + " cannot be read!");
-    StopMake(state, 1);
-  }
+  if (error != 0 && error != kInputPastEnd) StopOnDescriptionError(state);
   return line;
 }
 

@@ -12,8 +12,11 @@ namespace prjmaint {
 
 // True once the description file has ended, and from then on: asking the
 // file again after a Ctrl-Z would go on past it, into bytes that are not
-// part of the description.
+// part of the description. A read that fails there stops the run.
 bool DescriptionEnded(MakeState& state);
+
+// "NAME cannot be read: " and the error's message; exit code 1.
+[[noreturn]] void StopOnDescriptionError(MakeState& state);
 
 // The next physical line as stored. A line that cannot be read (one too
 // long to hold, a failed read) stops the run: going on without it could

@@ -67,8 +67,7 @@ void RunMake(MakeState& state) {
   if (dos::LastError() != 0) {
     // Found but unreadable: reading nothing and ending with 0 would report
     // success for a build that never happened.
-    dos::WriteLine(state.descFileName + " cannot be read!");
-    StopMake(state, 1);
+    StopOnDescriptionError(state);
   }
 
   while (!DescriptionEnded(state)) {

@@ -6,6 +6,7 @@
 #include "common/console.h"
 #include "common/errors.h"
 #include "common/files.h"
+#include "common/replacement.h"
 #include "common/screen.h"
 #include "common/system.h"
 #include "common/text.h"
@@ -53,7 +54,9 @@ void OpenFiles(const MergeState& state) {
   // file would empty it before its records are read.
   if (dos::SameFile(state.mergedName, state.splitName))
     Stop("Cannot create " + state.mergedName + ": it is the split file");
-  dos::OpenFile(state.mergedName, kMergedFile, dos::OpenMode::Output);
+  // Written under a new name; an old merged file stays until the merge is
+  // complete, and a stop on the way leaves it as it was.
+  dos::OpenReplacement(state.mergedName, kMergedFile);
   if (dos::LastError() != 0) StopOnFile("Cannot create", state.mergedName);
 }
 
@@ -81,11 +84,25 @@ bool WriteMergedLine(const MergeState& state) {
 
 }  // namespace
 
+namespace {
+
+// The end of the source, once a read has met it or AtEnd finds it; a read
+// that fails there is noted as the merge's read error, not taken for it.
+bool SourceEnded(MergeState& state) {
+  if (state.sourceEnded) return true;
+  const bool ended = dos::AtEnd(kSourceFile);
+  ReadFailed(state, kSourceFile, dos::LastError());
+  return ended;
+}
+
+}  // namespace
+
 MergeOutcome MergeSource(MergeState& state) {
   state.sourceLineNumber = 0;
   ReadSplitRecord(state);
   if (state.readError != 0) return MergeOutcome::ReadFailed;
-  while (!state.sourceEnded && !dos::AtEnd(kSourceFile)) {
+  while (!SourceEnded(state)) {
+    if (state.readError != 0) return MergeOutcome::ReadFailed;
     ReadLogicalLine(state);
     if (state.readError != 0) return MergeOutcome::ReadFailed;
     ++state.sourceLineNumber;
@@ -133,8 +150,7 @@ void RunRejoin() {
       break;
   }
   // The last buffered lines go to the disk here; a full disk shows now.
-  dos::CloseFile({kMergedFile});
-  if (dos::LastError() != 0) StopOnWriteFailure(state);
+  if (!dos::CommitReplacements({kMergedFile})) StopOnWriteFailure(state);
 
   // Over the "Merging:" line, blanking what is left of it.
   dos::MoveCursor(dos::CursorRow(), 1);

@@ -11,16 +11,24 @@ A case is a directory:
   env        NAME=VALUE lines added to a small fixed environment; "-NAME"
              removes a variable. In values, @DIR@ is the case's temporary
              directory, @HELPERS@ the folder of the test helper programs,
-             @BIN@ the folder of the program under test.
+             @BIN@ the folder of the program under test, @FAULT@ the
+             fault-injection library (tests/fault/fault_inject.c says how
+             to steer it; with LD_PRELOAD set, the sanitizers are told to
+             accept a library loaded before their runtime).
   in/        files copied into the temporary directory before the run
+  generate   "PATH COUNT TEXT" lines: COUNT lines of TEXT, each with CR LF,
+             appended to PATH (after in/ is copied), for inputs too large to
+             keep; {n} in TEXT is the line's number within the COUNT
   links      "NAME -> TARGET" lines: symbolic links made in the temporary
              directory (targets take @DIR@ too), for example to /dev/full
   cwd        a folder inside the temporary directory to run in (made if
              missing), so that names with ..\ stay inside the case
+  modes      "PATH OCTAL" lines: access rights to set before the run
+  expect_modes
+             "PATH OCTAL" lines: the access rights those files must have
+             afterwards
   mtimes     "PATH YYYY-MM-DD HH:MM:SS" lines: modification times to set
              (TZ is UTC unless env sets it)
-  readonly   paths of in/ made read-only (no write permission; the
-             read-only attribute on Windows)
   stdout, stderr, exit
              what is expected (absent: empty, empty, 0). @DIR@ is replaced
              in stdout and stderr before comparing.
@@ -31,7 +39,9 @@ A case is a directory:
   ignore     glob patterns of paths not compared (names made from the clock)
   posix-only, windows-only
              the case holds on that kind of host only (the file says why);
-             elsewhere it is reported as skipped (exit code 77)
+             elsewhere it is reported as skipped (exit code 77). A case
+             whose env uses @FAULT@, or that has expect_modes, is
+             posix-only.
   stdout.windows, stderr.windows
              what a Windows host writes instead, where it differs by more
              than its CR LF line ends
@@ -129,6 +139,7 @@ def main():
     parser.add_argument("--bin-dir", default="")
     parser.add_argument("--helpers", default="")
     parser.add_argument("--source-dir", default="")
+    parser.add_argument("--fault", default="")
     parser.add_argument("--host", choices=("posix", "windows"), default="posix")
     parser.add_argument("--emulator", action="append", default=[],
                         help="a word of the command that runs the program (repeat for more)")
@@ -142,13 +153,20 @@ def main():
         reason = read(os.path.join(case, other_host)).decode("latin-1").strip()
         print(f"skipped: {other_host}: {reason}")
         return SKIPPED
+    if windows and b"@FAULT@" in read(os.path.join(case, "env")):
+        print("skipped: posix-only: faults are injected through a library preloaded into a POSIX program")
+        return SKIPPED
+    if windows and os.path.exists(os.path.join(case, "expect_modes")):
+        print("skipped: posix-only: POSIX access rights (modes) of the files written")
+        return SKIPPED
     own_only = os.path.exists(os.path.join(case, "windows-only" if windows else "posix-only"))
 
     work = tempfile.mkdtemp(prefix="golden-")
     try:
         def subst(text):
             return (text.replace("@DIR@", work).replace("@HELPERS@", options.helpers)
-                    .replace("@BIN@", options.bin_dir).replace("@SRC@", options.source_dir))
+                    .replace("@BIN@", options.bin_dir).replace("@SRC@", options.source_dir)
+                    .replace("@FAULT@", options.fault))
 
         env = {"PATH": "/usr/bin:/bin", "TZ": "UTC", "LC_ALL": "C", "HOME": work}
         for sanitizer in ("ASAN_OPTIONS", "UBSAN_OPTIONS"):
@@ -162,6 +180,9 @@ def main():
                 continue
             name, _, value = line.partition("=")
             env[name] = subst(value)
+        if env.get("LD_PRELOAD"):
+            asan = env.get("ASAN_OPTIONS", "")
+            env["ASAN_OPTIONS"] = (asan + ":" if asan else "") + "verify_asan_link_order=0"
         launcher = []
         if windows:
             launcher = [os.path.join(options.helpers, "with_env.exe")]
@@ -176,6 +197,12 @@ def main():
         inputs = os.path.join(case, "in")
         if os.path.isdir(inputs):
             shutil.copytree(inputs, work, symlinks=True, dirs_exist_ok=True)
+        for line in lines_of(os.path.join(case, "generate")):
+            if line:
+                path, count, text = line.split(" ", 2)
+                with open(os.path.join(work, path), "ab") as f:
+                    f.write(b"".join(text.replace("{n}", str(n)).encode("latin-1") + b"\r\n"
+                                     for n in range(1, int(count) + 1)))
         for line in lines_of(os.path.join(case, "links")):
             if line:
                 name, _, target = line.partition(" -> ")
@@ -184,6 +211,10 @@ def main():
                         and os.path.exists(target + ".exe"):
                     target += ".exe"
                 os.symlink(target, os.path.join(work, name))
+        for line in lines_of(os.path.join(case, "modes")):
+            if line:
+                path, _, mode = line.partition(" ")
+                os.chmod(os.path.join(work, path), int(mode, 8))
         old_tz = os.environ.get("TZ")
         for line in lines_of(os.path.join(case, "mtimes")):
             if line:
@@ -194,9 +225,6 @@ def main():
                     time.tzset()
                     t = time.mktime(time.strptime(stamp.strip(), "%Y-%m-%d %H:%M:%S"))
                 os.utime(os.path.join(work, path), (t, t), follow_symlinks=False)
-        for line in lines_of(os.path.join(case, "readonly")):
-            if line:
-                os.chmod(os.path.join(work, line), 0o444)
         if old_tz is None:
             os.environ.pop("TZ", None)
         else:
@@ -320,6 +348,17 @@ def main():
             else:
                 print(f"--- file {path}: written, not expected")
                 failed = True
+        for line in lines_of(os.path.join(case, "expect_modes")):
+            if line:
+                path, _, mode = line.partition(" ")
+                try:
+                    actual_mode = os.stat(os.path.join(work, path)).st_mode & 0o7777
+                except FileNotFoundError:
+                    actual_mode = None
+                if actual_mode != int(mode, 8):
+                    shown = "missing" if actual_mode is None else f"{actual_mode:o}"
+                    print(f"--- mode of {path}: expected {mode}, got {shown}")
+                    failed = True
         if failed:
             print(f"FAIL: {case}")
             return 1

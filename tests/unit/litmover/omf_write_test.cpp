@@ -11,6 +11,8 @@
 
 #include "common/errors.h"
 #include "common/files.h"
+#include "common/replacement.h"
+#include "driver.h"
 #include "object_module.h"
 #include "omf_fixtures.h"
 
@@ -18,7 +20,15 @@ namespace {
 
 namespace fs = std::filesystem;
 using litmover::ObjectModuleResult;
-using litmover::WriteObjectModule;
+
+// The module written and, as the pass does, put in place; a failure to put
+// it in place (buffered bytes that meet a full disk) is a failed write.
+ObjectModuleResult WriteObjectModule(const std::string& name, std::string_view baseName,
+                                     const std::vector<std::string>& literals, int32_t& literalBytes) {
+  const ObjectModuleResult result = litmover::WriteObjectModule(name, baseName, literals, literalBytes);
+  if (result != ObjectModuleResult::Written) return result;
+  return dos::CommitReplacements({litmover::kObjectFile}) ? result : ObjectModuleResult::WriteFailed;
+}
 
 class ObjectModuleFile : public ::testing::Test {
  protected:

@@ -52,7 +52,7 @@ TEST(HasExcludedStatement, KeywordsAsStatementsOnly) {
   struct Case {
     std::string line;
     bool excluded;
-    std::array<int16_t, kKeywordCount> counts;  // CONST, DATA, INPUT, ALIAS
+    std::array<int32_t, kKeywordCount> counts;  // CONST, DATA, INPUT, ALIAS
   };
   const Case cases[] = {
       {"CONST A$ = \"x\"", true, {1, 0, 0, 0}},
@@ -74,7 +74,7 @@ TEST(HasExcludedStatement, KeywordsAsStatementsOnly) {
       {"PRINT \"x\" ' INPUT x", false, {}},  // after the limit
   };
   for (const Case& c : cases) {
-    std::array<int16_t, kKeywordCount> counts{};
+    std::array<int32_t, kKeywordCount> counts{};
     const State state = StateFor(5);
     EXPECT_EQ(HasExcludedStatement(c.line, CodeEnd(c.line), state.excludedKeywords, counts), c.excluded)
         << c.line;
@@ -110,7 +110,7 @@ TEST(ConvertLine, Substitutions) {
   for (const Case& c : cases) EXPECT_EQ(ConvertLine(c.line, state), c.converted) << c.line;
   EXPECT_EQ(state.literalTable.UniqueCount(), 7);
   EXPECT_EQ(state.substitutionCount, 11);
-  EXPECT_EQ(state.excludedLineCounts, (std::array<int16_t, kKeywordCount>{1, 0, 0, 0}));
+  EXPECT_EQ(state.excludedLineCounts, (std::array<int32_t, kKeywordCount>{1, 0, 0, 0}));
 }
 
 TEST(ConvertLine, FullTableLeavesTheLiteralAsItWas) {
@@ -133,14 +133,15 @@ TEST(Header, DeclarationLine) {
             "Declare Function PROGCS$ (BYVAL LiteralString%)   'Converted 07-04-1991");
 }
 
+// Wider numbers are shown whole rather than cut to another figure.
 TEST(Report, ReportNumberIsSixColumns) {
   struct Case {
     int32_t number;
     const char* text;
   };
   const Case cases[] = {{0, "     0"},      {2, "     2"},      {548, "   548"},
-                        {-5, "    -5"},     {99999, " 99999"},  {100000, " 10000"},
-                        {-99999, "-99999"}, {-131068, "-13106"}};
+                        {-5, "    -5"},     {99999, " 99999"},  {100000, " 100000"},
+                        {-99999, "-99999"}, {-131068, "-131068"}};
   for (const Case& c : cases) EXPECT_EQ(ReportNumber(c.number), c.text) << c.number;
 }
 

@@ -72,7 +72,7 @@ TEST(ReadDescriptionLineDeathTest, ALineTooLongToHoldStopsTheRun) {
         ReadLogicalLine(state);
         std::_Exit(0);
       },
-      testing::ExitedWithCode(1), "BIG.MAK cannot be read!");
+      testing::ExitedWithCode(1), "BIG.MAK cannot be read: Out of string space");
   std::remove(name.c_str());
   rmdir(directory);
 }

@@ -1,0 +1,2 @@
+A$ = "Hello, world"
+PRINT A$; "Goodbye, world"
