@@ -6,7 +6,9 @@
 
 #include <string>
 
+#include "common/console.h"
 #include "common/files.h"
+#include "common/screen.h"
 #include "common/system.h"
 #include "fixture.h"
 
@@ -208,6 +210,150 @@ TEST_F(WindowsHost, FileDatesAreLastWriteTimesAsDosKeepsThem) {
   ASSERT_TRUE(dos::FindFileStamp("ODD.*", stamp));
   EXPECT_EQ(stamp.date, ((1999 - 1980) << 9) | (6 << 5) | 15);
   EXPECT_EQ(stamp.time, (12 << 11) | (30 << 5) | (13 / 2));
+}
+
+}  // namespace
+
+namespace {
+
+// The console the test runs in (or a new one), on standard input and
+// standard error for the duration of a test. Without a console that keeps
+// its cells (Wine without a terminal) the tests skip; the build runs them
+// once more on a terminal of their own (extra.cmake).
+class WindowsConsole : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    savedInput_ = GetStdHandle(STD_INPUT_HANDLE);
+    savedError_ = GetStdHandle(STD_ERROR_HANDLE);
+    // The console the test runs in, else a new one.
+    DWORD mode = 0;
+    if (!GetConsoleMode(savedError_, &mode)) allocated_ = AllocConsole() != 0;
+    input_ = CreateFileA("CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                         OPEN_EXISTING, 0, nullptr);
+    screen_ = CreateFileA("CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                          OPEN_EXISTING, 0, nullptr);
+    if (input_ == INVALID_HANDLE_VALUE || screen_ == INVALID_HANDLE_VALUE) GTEST_SKIP() << "no console handles";
+    // A console that keeps no cells (Wine without a terminal) shows nothing.
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (!GetConsoleScreenBufferInfo(screen_, &info) ||
+        !SetConsoleCursorPosition(screen_, COORD{static_cast<SHORT>(info.srWindow.Left + 2), info.srWindow.Top}) ||
+        Cursor().X != 3)
+      GTEST_SKIP() << "the console keeps no screen";
+    SetConsoleCursorPosition(screen_, COORD{info.srWindow.Left, info.srWindow.Top});
+    SetStdHandle(STD_INPUT_HANDLE, input_);
+    SetStdHandle(STD_ERROR_HANDLE, screen_);
+    FlushConsoleInputBuffer(input_);
+  }
+  void TearDown() override {
+    SetStdHandle(STD_INPUT_HANDLE, savedInput_);
+    SetStdHandle(STD_ERROR_HANDLE, savedError_);
+    if (input_ != INVALID_HANDLE_VALUE) CloseHandle(input_);
+    if (screen_ != INVALID_HANDLE_VALUE) CloseHandle(screen_);
+    if (allocated_) FreeConsole();
+  }
+  void Press(WORD virtualKey, WORD scan, char character, bool down = true) {
+    INPUT_RECORD record{};
+    record.EventType = KEY_EVENT;
+    record.Event.KeyEvent.bKeyDown = down;
+    record.Event.KeyEvent.wRepeatCount = 1;
+    record.Event.KeyEvent.wVirtualKeyCode = virtualKey;
+    record.Event.KeyEvent.wVirtualScanCode = scan;
+    record.Event.KeyEvent.uChar.AsciiChar = character;
+    DWORD written = 0;
+    WriteConsoleInputA(input_, &record, 1, &written);
+  }
+  std::string Cells(int row, int column, int count) {
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    GetConsoleScreenBufferInfo(screen_, &info);
+    std::string text(static_cast<size_t>(count), '\0');
+    DWORD read = 0;
+    ReadConsoleOutputCharacterA(screen_, text.data(), static_cast<DWORD>(count),
+                                COORD{static_cast<SHORT>(info.srWindow.Left + column - 1),
+                                      static_cast<SHORT>(info.srWindow.Top + row - 1)},
+                                &read);
+    text.resize(read);
+    return text;
+  }
+  WORD Attribute(int row, int column) {
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    GetConsoleScreenBufferInfo(screen_, &info);
+    WORD attribute = 0;
+    DWORD read = 0;
+    ReadConsoleOutputAttribute(screen_, &attribute, 1,
+                               COORD{static_cast<SHORT>(info.srWindow.Left + column - 1),
+                                     static_cast<SHORT>(info.srWindow.Top + row - 1)},
+                               &read);
+    return attribute;
+  }
+  COORD Cursor() {
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    GetConsoleScreenBufferInfo(screen_, &info);
+    return COORD{static_cast<SHORT>(info.dwCursorPosition.X - info.srWindow.Left + 1),
+                 static_cast<SHORT>(info.dwCursorPosition.Y - info.srWindow.Top + 1)};
+  }
+
+  HANDLE input_ = INVALID_HANDLE_VALUE;
+  HANDLE screen_ = INVALID_HANDLE_VALUE;
+
+ private:
+  HANDLE savedInput_ = nullptr;
+  HANDLE savedError_ = nullptr;
+  bool allocated_ = false;
+};
+
+TEST_F(WindowsConsole, KeysArriveWithoutEchoAndFunctionKeysAsNulAndScanCode) {
+  struct Key {
+    WORD virtualKey;
+    WORD scan;
+    char character;
+    const char* delivered;  // nullptr: nothing, as for a shift key alone
+    size_t length;
+  };
+  const Key keys[] = {
+      {'Y', 0x15, 'y', "y", 1},          {VK_UP, 0x48, 0, "\0\x48", 2},    {VK_F1, 0x3B, 0, "\0\x3B", 2},
+      {VK_SHIFT, 0x2A, 0, nullptr, 0},   {VK_DELETE, 0x53, 0, "\0\x53", 2}, {VK_RETURN, 0x1C, '\r', "\r", 1},
+  };
+  for (const Key& key : keys) {
+    Press(key.virtualKey, key.scan, key.character);
+    Press(key.virtualKey, key.scan, key.character, false);  // the release is no key
+  }
+  for (const Key& key : keys) {
+    if (key.delivered == nullptr) continue;
+    EXPECT_EQ(dos::PollKey(), std::string(key.delivered, key.length)) << key.virtualKey;
+  }
+  // Wine's console may add events of its own after these: they are not read.
+  const COORD cursor = Cursor();
+  EXPECT_EQ(cursor.X, 1);  // nothing was echoed
+}
+
+TEST_F(WindowsConsole, TheScreenIsWrittenCellByCellWithoutMovingTheCursor) {
+  dos::MoveCursor(3, 4, 1);
+  COORD cursor = Cursor();
+  EXPECT_EQ(cursor.Y, 3);
+  EXPECT_EQ(cursor.X, 4);
+  EXPECT_EQ(dos::CursorRow(), 3);
+  EXPECT_EQ(dos::CursorColumn(), 4);
+  dos::WriteScreenAt("Processing:  PROG.BAS", 10, 5, 0x1E);
+  EXPECT_EQ(Cells(10, 5, 21), "Processing:  PROG.BAS");
+  EXPECT_EQ(Attribute(10, 5), 0x1E);
+  EXPECT_EQ(Attribute(10, 25), 0x1E);
+  // Colour -1 keeps the colours the cells have.
+  dos::WriteScreenAt("x", 10, 5, -1);
+  EXPECT_EQ(Cells(10, 5, 2), "xr");
+  EXPECT_EQ(Attribute(10, 5), 0x1E);
+  cursor = Cursor();
+  EXPECT_EQ(cursor.Y, 3);
+  EXPECT_EQ(cursor.X, 4);
+  dos::MoveCursor(std::nullopt, 9);
+  EXPECT_EQ(dos::CursorRow(), 3);
+  EXPECT_EQ(dos::CursorColumn(), 9);
+  CONSOLE_CURSOR_INFO shown{};
+  dos::MoveCursor(std::nullopt, std::nullopt, 0);
+  GetConsoleCursorInfo(screen_, &shown);
+  EXPECT_FALSE(shown.bVisible);
+  dos::MoveCursor(std::nullopt, std::nullopt, 1);
+  GetConsoleCursorInfo(screen_, &shown);
+  EXPECT_TRUE(shown.bVisible);
 }
 
 }  // namespace
