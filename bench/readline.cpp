@@ -58,6 +58,10 @@ int Read(const char* path, bool reuse) {
       bytes += static_cast<long long>(dos::ReadLine(1).size());
     }
     ++lines;
+    if (dos::LastError() != 0 && dos::LastError() != 62) {  // a failed read, not the end of the text
+      std::fprintf(stderr, "cannot read %s: %s\n", path, dos::ErrorMessage(dos::LastError()).c_str());
+      return 1;
+    }
   }
   dos::CloseFile({1});
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/file_table.h"
 #include "common/host.h"
 #include "common/text.h"
 
@@ -12,9 +13,33 @@ struct Console {
   int32_t column = 0;
   bool inputEnded = false;
   std::string typedAhead;  // terminal keys read but not yet delivered
+  // A question on redirected standard output is also shown on the terminal
+  // the answer comes from: the text since the last line end is kept for
+  // that, and once shown, the rest of its line (the answer) follows it there.
+  std::string openLine;
+  bool lineOnScreen = false;    // the screen (a terminal) already shows it
+  bool lineOnTerminal = false;  // shown there by us: mirror the rest
 };
 constexpr int kPollWaitMilliseconds = 20;
 Console g_console;
+
+bool OutputIsTerminal() { return host::IsTerminal(1); }
+
+void LineEnded() {
+  g_console.column = 0;
+  g_console.openLine.clear();
+  g_console.lineOnScreen = false;
+  g_console.lineOnTerminal = false;
+}
+
+// Before an answer is read from the terminal: the question must be there.
+void ShowQuestionOnTerminal() {
+  Console& console = g_console;
+  if (console.lineOnTerminal || console.lineOnScreen || console.openLine.empty()) return;
+  if (OutputIsTerminal() || !host::IsTerminal(0)) return;
+  host::WriteTerminal(console.openLine);
+  console.lineOnTerminal = true;
+}
 
 // Function and cursor keys as the PC keyboard reports their scan codes.
 std::string ExtendedKey(const std::string& sequence) {
@@ -44,15 +69,29 @@ std::string CommandTail() {
 }
 
 void WriteText(std::string_view text) {
+  host::ReleaseKeyboard();  // a question's keys are over once output follows
   host::WriteStandard(1, text);
   g_console.column += static_cast<int32_t>(text.size());
+  if (OutputIsTerminal()) return;
+  g_console.openLine.append(text);
+  if (g_console.lineOnTerminal) host::WriteTerminal(text);
 }
 
 void WriteLine(std::string_view text) {
+  host::ReleaseKeyboard();
   std::string line(text);
   line += host::kLineEnd;
   host::WriteStandard(1, line);
-  g_console.column = 0;
+  if (g_console.lineOnTerminal) host::WriteTerminal(line);
+  LineEnded();
+}
+
+void NoteScreenShowsLine() { g_console.lineOnScreen = true; }
+
+void WriteErrorLine(std::string_view text) {
+  std::string line(text);
+  line += host::kLineEnd;
+  host::WriteStandard(2, line);
 }
 
 void WriteNumber(int16_t number) { WriteLine(DecimalText(number) + " "); }
@@ -60,6 +99,8 @@ void WriteNumber(int16_t number) { WriteLine(DecimalText(number) + " "); }
 int32_t ConsoleColumn() { return g_console.column; }
 
 std::string ReadConsoleLine(int limit) {
+  host::ReleaseKeyboard();
+  ShowQuestionOnTerminal();
   std::string line;
   for (;;) {
     const int byte = host::ReadStandardInputByte();
@@ -72,8 +113,10 @@ std::string ReadConsoleLine(int limit) {
   }
   // Enter from a DOS-style input file arrives as CR LF.
   if (!line.empty() && line.back() == '\r') line.pop_back();
-  if (!(host::IsTerminal(0) && host::IsTerminal(1))) WriteLine();
-  else g_console.column = 0;
+  // The terminal's echo of Enter has ended the line there.
+  g_console.lineOnTerminal = false;
+  if (!(host::IsTerminal(0) && OutputIsTerminal())) WriteLine();
+  else LineEnded();
   return line;
 }
 
@@ -87,6 +130,10 @@ std::string PollKey() {
     }
     return std::string(1, static_cast<char>(byte));
   }
+  // Raw mode before the question is shown, so that no key typed in answer
+  // is echoed.
+  host::HoldKeyboard();
+  ShowQuestionOnTerminal();
   // A short wait keeps a program that polls in a loop from spinning the CPU;
   // keys typed together are kept for the next calls.
   if (g_console.typedAhead.empty()) g_console.typedAhead = host::ReadTerminalKeys(kPollWaitMilliseconds);
@@ -108,6 +155,14 @@ std::string PollKey() {
   }
   std::string key = keys.substr(0, 1);
   keys.erase(0, 1);
+  // Raw input takes the interrupt key from the terminal; it must still end
+  // the program as it does everywhere else (with the terminal's modes back).
+  // A question is asked before anything is committed: what was begun goes,
+  // so no leftover stands in the way of the next run.
+  if (key == "\x03") {
+    DiscardAllReplacements();
+    host::RaiseInterrupt();
+  }
   return key;
 }
 

@@ -16,16 +16,29 @@ void WriteText(std::string_view text);
 void WriteLine(std::string_view text = {});
 void WriteNumber(int16_t number);  // " 12 " / "-12 " and a line end
 
+// One line on standard error: what a user of this host must learn (why a
+// run failed) where the programs' own output has no line for it.
+void WriteErrorLine(std::string_view text);
+
 // One line from standard input, at most limit characters kept. End of input
 // counts as an empty line. A line end follows on standard output unless both
-// standard input and output are terminals.
+// standard input and output are terminals. When standard input is a
+// terminal and standard output is not, the question (the text written since
+// the last line end) is shown on the terminal first, unless the screen
+// already shows it; PollKey does the same, and the rest of that line (the
+// echoed answer) then goes to the terminal too.
 std::string ReadConsoleLine(int limit);
 
 // The next key without waiting: "" when none, one byte, or NUL + scan code.
+// Ctrl-C typed at the terminal ends the program as it does at any other time.
 std::string PollKey();
 // True once standard input is not a terminal and has no byte left: a key
 // will never come, so a program polling for one must give up.
 bool KeyboardExhausted();
+
+// For the screen: the text it just wrote on a terminal shows the current
+// question, so it need not be shown there again.
+void NoteScreenShowsLine();
 
 // Characters written to standard output since its last line end.
 int32_t ConsoleColumn();

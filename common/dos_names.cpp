@@ -19,13 +19,53 @@ struct DirectoryListing {
   std::vector<host::Entry> entries;
   std::unordered_map<std::string, size_t> exact;
   std::unordered_map<std::string, size_t> upper;
+  int64_t directoryStamp = 0;  // the directory's own modification time then
+  int64_t readAt = 0;          // when the listing was read
+  bool current = true;         // known to hold since the cache was last dropped
 };
+
+// A listing is trusted again after a change elsewhere only when the
+// directory's own time is unchanged and lies well before the reading, so
+// that a change within one tick of a coarse file-system clock is not missed.
+constexpr int64_t kClockSlackNanos = 2'000'000'000;
+
+// Lets the maps be searched with a string_view, without making a string.
+struct TextHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+template <typename Value>
+using TextMap = std::unordered_map<std::string, Value, TextHash, std::equal_to<>>;
 
 struct Cache {
   bool on = false;
   std::map<std::string, DirectoryListing> listings;
+  TextMap<host::Facts> facts;  // one look per path
+  // What a search for a DOS name without wildcards found: the host path, or
+  // "" for no file.
+  TextMap<std::string> searches;
 };
 Cache g_cache;
+
+const host::Facts& CachedFacts(const std::string& path) {
+  auto found = g_cache.facts.find(path);
+  if (found == g_cache.facts.end()) found = g_cache.facts.emplace(path, host::FactsOf(path)).first;
+  return found->second;
+}
+
+bool ReadListing(const std::string& directory, DirectoryListing& listing) {
+  listing.readAt = host::NowNanos();
+  listing.directoryStamp = CachedFacts(directory).modifiedNanos;
+  listing.exact.clear();
+  listing.upper.clear();
+  if (!host::ListDirectory(directory, listing.entries)) return false;
+  for (size_t i = 0; i < listing.entries.size(); ++i) {
+    listing.exact.emplace(listing.entries[i].name, i);
+    listing.upper.emplace(UpperCase(listing.entries[i].name), i);
+  }
+  listing.current = true;
+  return true;
+}
 
 // The listing of a host directory, from the cache when it is on.
 const DirectoryListing* ListingOf(const std::string& directory) {
@@ -34,12 +74,18 @@ const DirectoryListing* ListingOf(const std::string& directory) {
     auto found = g_cache.listings.find(directory);
     if (found == g_cache.listings.end()) {
       DirectoryListing listing;
-      if (!host::ListDirectory(directory, listing.entries)) return nullptr;
-      for (size_t i = 0; i < listing.entries.size(); ++i) {
-        listing.exact.emplace(listing.entries[i].name, i);
-        listing.upper.emplace(UpperCase(listing.entries[i].name), i);
-      }
+      if (!ReadListing(directory, listing)) return nullptr;
       found = g_cache.listings.emplace(directory, std::move(listing)).first;
+    } else if (!found->second.current) {
+      DirectoryListing& listing = found->second;
+      const host::Facts& now = CachedFacts(directory);
+      if (now.kind == host::PathKind::Directory && now.modifiedNanos == listing.directoryStamp &&
+          listing.directoryStamp < listing.readAt - kClockSlackNanos) {
+        listing.current = true;
+      } else if (!ReadListing(directory, listing)) {
+        g_cache.listings.erase(found);
+        return nullptr;
+      }
     }
     return &found->second;
   }
@@ -160,7 +206,7 @@ Resolved Resolve(std::string_view dosName) {
 
   std::string path = base;
   // A drive whose directory is missing has no directories either.
-  bool found = base.empty() || host::KindOf(base) == host::PathKind::Directory;
+  bool found = base.empty() || KindOf(base) == host::PathKind::Directory;
   for (size_t i = 0; i + 1 < components.size(); ++i) {
     const std::string& component = components[i];
     std::string name = component;
@@ -202,7 +248,9 @@ void SplitPath(const std::string& path, std::string& folder, std::string& leaf) 
 }
 
 bool HasWildcards(std::string_view dosName) {
-  return dosName.find_first_of("*?") != std::string_view::npos;
+  for (const char c : dosName)
+    if (c == '*' || c == '?') return true;
+  return false;
 }
 
 bool MatchesWildcard(std::string_view pattern, std::string_view name) {
@@ -231,7 +279,25 @@ bool MatchesWildcard(std::string_view pattern, std::string_view name) {
   return pi == p.size();
 }
 
+namespace {
+bool SearchFirstFile(std::string_view dosName, std::string& hostPath);
+}  // namespace
+
 bool FindFirstFile(std::string_view dosName, std::string& hostPath) {
+  if (!g_cache.on || HasWildcards(dosName)) return SearchFirstFile(dosName, hostPath);
+  auto found = g_cache.searches.find(dosName);
+  if (found == g_cache.searches.end()) {
+    std::string path;
+    if (!SearchFirstFile(dosName, path)) path.clear();
+    found = g_cache.searches.emplace(std::string(dosName), std::move(path)).first;
+  }
+  if (found->second.empty()) return false;
+  hostPath = found->second;
+  return true;
+}
+
+namespace {
+bool SearchFirstFile(std::string_view dosName, std::string& hostPath) {
   const Resolved resolved = Resolve(dosName);
   if (resolved.kind != Resolved::Kind::Path || !resolved.directoryFound) return false;
   if (!HasWildcards(resolved.lastComponent)) {
@@ -240,7 +306,7 @@ bool FindFirstFile(std::string_view dosName, std::string& hostPath) {
       const std::string match = MatchComponent(resolved.directory, resolved.lastComponent, isDirectory);
       if (match.empty() || isDirectory) return false;
       hostPath = Join(resolved.directory, match);
-      return host::KindOf(hostPath) == host::PathKind::File;
+      return KindOf(hostPath) == host::PathKind::File;
     }
     if (host::KindOf(resolved.path) != host::PathKind::File) return false;
     hostPath = resolved.path;
@@ -252,18 +318,37 @@ bool FindFirstFile(std::string_view dosName, std::string& hostPath) {
     if (entry.isDirectory || !MatchesWildcard(resolved.lastComponent, entry.name)) continue;
     // A link to nowhere is no file, as it is not for a name without wildcards.
     const std::string path = Join(resolved.directory, entry.name);
-    if (host::KindOf(path) != host::PathKind::File) continue;
+    if (KindOf(path) != host::PathKind::File) continue;
     hostPath = path;
     return true;
   }
   return false;
 }
+}  // namespace
 
 void UseCache(bool on) {
   g_cache.on = on;
   g_cache.listings.clear();
+  g_cache.facts.clear();
+  g_cache.searches.clear();
 }
 
-void DropCache() { g_cache.listings.clear(); }
+void DropCache() {
+  g_cache.facts.clear();
+  g_cache.searches.clear();
+  for (auto& [directory, listing] : g_cache.listings) listing.current = false;
+}
+
+host::PathKind KindOf(const std::string& path) {
+  return g_cache.on ? CachedFacts(path).kind : host::KindOf(path);
+}
+
+bool ModificationTime(const std::string& path, time_t& seconds) {
+  if (!g_cache.on) return host::ModificationTime(path, seconds);
+  const host::Facts& facts = CachedFacts(path);
+  if (facts.kind == host::PathKind::Missing) return false;
+  seconds = facts.modified;
+  return true;
+}
 
 }  // namespace dos::names

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/host.h"
+
 namespace dos::names {
 
 struct Resolved {
@@ -34,7 +36,13 @@ bool FindFirstFile(std::string_view dosName, std::string& hostPath);
 // DOS-like wildcard match without regard to case.
 bool MatchesWildcard(std::string_view pattern, std::string_view name);
 
+// While the cache is on, listings and what one look at a path tells are
+// kept. DropCache (a file changed, a program ran) forgets the looks, and a
+// listing is read again only when its directory has changed.
 void UseCache(bool on);
 void DropCache();
+// A path's kind and modification time: one look per path while the cache is on.
+host::PathKind KindOf(const std::string& path);
+bool ModificationTime(const std::string& path, time_t& seconds);
 
 }  // namespace dos::names

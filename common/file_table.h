@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "common/dos_names.h"
 #include "common/files.h"
@@ -34,6 +35,10 @@ struct FileSlot {
   // until a search is made.
   size_t ctrlZFrom = SIZE_MAX;
   size_t ctrlZAt = 0;
+  // One bit per byte of the read-ahead, set at each CR and LF; made once per
+  // piece (lineEndsReady) so that finding a line's end costs no scan.
+  std::vector<uint64_t> lineEnds;
+  bool lineEndsReady = false;
   std::unordered_map<int64_t, ReadPiece> pieces;  // earlier read-ahead by start
   uint64_t useClock = 0;
   bool jumped = false;    // a read went elsewhere than straight on: keep pieces

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 
@@ -9,6 +10,10 @@
 #include "common/errors.h"
 #include "common/file_table.h"
 #include "common/host.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace dos {
 
@@ -55,6 +60,12 @@ bool Flush(FileSlot& slot) {
   return true;
 }
 
+// What was found in the read-ahead (Ctrl-Z, line ends) must be found anew.
+inline void ReadAheadChanged(FileSlot& slot) {
+  slot.ctrlZFrom = SIZE_MAX;
+  slot.lineEndsReady = false;
+}
+
 // The read-ahead pieces kept per file beyond the current one.
 constexpr size_t kKeptPieces = 128;
 
@@ -86,13 +97,13 @@ constexpr size_t kKeptPieces = 128;
     if (auto kept = slot.pieces.find(start); kept != slot.pieces.end()) {
       slot.cache = std::move(kept->second.bytes);
       slot.cacheStart = start;
-      slot.ctrlZFrom = SIZE_MAX;
+      ReadAheadChanged(slot);
       slot.pieces.erase(kept);
       return offset - start < static_cast<int64_t>(slot.cache.size());
     }
   }
   slot.cache.resize(kReadAhead);
-  slot.ctrlZFrom = SIZE_MAX;
+  ReadAheadChanged(slot);
   size_t got = 0;
   const int raw = host::ReadAt(slot.handle, start, slot.cache.data(), kReadAhead, got);
   slot.cache.resize(got);
@@ -123,6 +134,42 @@ size_t NextCtrlZ(FileSlot& slot, size_t index) {
                                     : slot.cache.size();
   }
   return slot.ctrlZAt;
+}
+
+// Marks every CR and LF of the read-ahead in its bit map.
+void MarkLineEnds(FileSlot& slot) {
+  const char* bytes = slot.cache.data();
+  const size_t count = slot.cache.size();
+  slot.lineEnds.assign((count + 63) / 64, 0);
+  size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i cr = _mm_set1_epi8(kCR);
+  const __m128i lf = _mm_set1_epi8(kLF);
+  for (; i + 16 <= count; i += 16) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+    const auto mask = static_cast<uint64_t>(static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, cr), _mm_cmpeq_epi8(chunk, lf)))));
+    slot.lineEnds[i / 64] |= mask << (i % 64);
+  }
+#endif
+  for (; i < count; ++i)
+    if (bytes[i] == kCR || bytes[i] == kLF) slot.lineEnds[i / 64] |= uint64_t{1} << (i % 64);
+  slot.lineEndsReady = true;
+}
+
+// The index in the read-ahead of the first CR or LF at or after index: either
+// ends a text line (a CR LF pair is one line end). The size when none.
+size_t NextLineEnd(FileSlot& slot, size_t index) {
+  if (!slot.lineEndsReady) MarkLineEnds(slot);
+  const size_t words = slot.lineEnds.size();
+  size_t word = index / 64;
+  if (word >= words) return slot.cache.size();
+  uint64_t bits = slot.lineEnds[word] & (~uint64_t{0} << (index % 64));
+  while (bits == 0) {
+    if (++word == words) return slot.cache.size();
+    bits = slot.lineEnds[word];
+  }
+  return word * 64 + static_cast<size_t>(std::countr_zero(bits));
 }
 
 int64_t Length(FileSlot& slot) {
@@ -187,6 +234,7 @@ void CloseSlot(FileSlot& slot) {
     // file goes, and the old one stays as it was.
     host::Close(slot.handle);
     host::Unlink(slot.newPath);
+    host::KeepOnInterrupt(slot.newPath);
     names::DropCache();
   } else if (!slot.isNull) {
     Flush(slot);
@@ -250,7 +298,7 @@ void DropReadAhead(FileSlot& slot) {
   slot.cache.clear();
   // Clearing a map that once held pieces wipes its buckets: only when needed.
   if (!slot.pieces.empty()) slot.pieces.clear();
-  slot.ctrlZFrom = SIZE_MAX;
+  ReadAheadChanged(slot);
 }
 
 void FlushAllFiles() {
@@ -322,6 +370,22 @@ void ReadLine(int number, std::string& line) {
   FileSlot* slot = OpenSlot(number);
   if (slot == nullptr) return;
   const int64_t start = slot->position;
+  // The common case first: the whole line and its line end are in the
+  // read-ahead, with no Ctrl-Z before them.
+  if (start >= slot->cacheStart && static_cast<uint64_t>(start - slot->cacheStart) < slot->cache.size()) {
+    const size_t offset = static_cast<size_t>(start - slot->cacheStart);
+    const size_t endIndex = NextLineEnd(*slot, offset);
+    const char* bytes = slot->cache.data();
+    if (endIndex < slot->cache.size() && (bytes[endIndex] == kLF || endIndex + 1 < slot->cache.size())) {
+      const size_t take = endIndex - offset;
+      if (take <= kTextLimit && NextCtrlZ(*slot, offset) > endIndex) {
+        line.assign(bytes + offset, take);
+        slot->position = start + static_cast<int64_t>(take) +
+                         (bytes[endIndex] == kCR && bytes[endIndex + 1] == kLF ? 2 : 1);
+        return;
+      }
+    }
+  }
   int64_t at = start;
   bool tooLong = false;
   for (;;) {
@@ -330,13 +394,14 @@ void ReadLine(int number, std::string& line) {
       slot->position = at;
       return;
     }
-    // Scan what is read ahead for the CR that ends the line and for a
+    // Scan what is read ahead for the CR or LF that ends the line and for a
     // Ctrl-Z that ends the data before it.
     const size_t offset = static_cast<size_t>(at - slot->cacheStart);
     const char* begin = slot->cache.data() + offset;
     const size_t available = slot->cache.size() - offset;
-    const char* cr = static_cast<const char*>(std::memchr(begin, kCR, available));
-    size_t take = cr != nullptr ? static_cast<size_t>(cr - begin) : available;
+    const size_t endIndex = NextLineEnd(*slot, offset);
+    const char* end = endIndex < slot->cache.size() ? slot->cache.data() + endIndex : nullptr;
+    size_t take = end != nullptr ? static_cast<size_t>(end - begin) : available;
     const bool ctrlZ = NextCtrlZ(*slot, offset) - offset < take;
     if (ctrlZ) take = NextCtrlZ(*slot, offset) - offset;
     Keep(line, begin, take, tooLong);
@@ -350,9 +415,9 @@ void ReadLine(int number, std::string& line) {
       }
       return;
     }
-    if (cr != nullptr) {
+    if (end != nullptr) {
       ++at;
-      if (ByteAt(*slot, at) == kLF) ++at;
+      if (*end == kCR && ByteAt(*slot, at) == kLF) ++at;
       slot->position = at;
       return;
     }
@@ -509,10 +574,9 @@ bool FileExists(std::string_view name) {
 }
 
 bool GuardedFileExists(std::string_view name) {
-  const names::Resolved resolved = names::Resolve(name);
-  if (resolved.kind == names::Resolved::Kind::NullDevice) return true;
   std::string path;
-  return names::FindFirstFile(name, path);
+  if (names::FindFirstFile(name, path)) return true;
+  return names::Resolve(name).kind == names::Resolved::Kind::NullDevice;
 }
 
 namespace {
@@ -605,6 +669,15 @@ bool SameFile(std::string_view first, std::string_view second) {
 }
 
 bool StampOf(time_t seconds, DosStamp& stamp) {
+  // Files of one build share few distinct times; the conversion to local
+  // time is the costly part of looking at many dates.
+  static time_t lastSeconds = 0;
+  static DosStamp lastStamp;
+  static bool lastValid = false;
+  if (lastValid && seconds == lastSeconds) {
+    stamp = lastStamp;
+    return true;
+  }
   std::tm local{};
   if (!host::LocalTime(seconds, local)) return false;
   const int year = local.tm_year + 1900;
@@ -617,6 +690,9 @@ bool StampOf(time_t seconds, DosStamp& stamp) {
     stamp.date = static_cast<uint16_t>(((year - 1980) << 9) | ((local.tm_mon + 1) << 5) | local.tm_mday);
     stamp.time = static_cast<uint16_t>((local.tm_hour << 11) | (local.tm_min << 5) | (local.tm_sec / 2));
   }
+  lastSeconds = seconds;
+  lastStamp = stamp;
+  lastValid = true;
   return true;
 }
 
@@ -624,7 +700,7 @@ bool FindFileStamp(std::string_view name, DosStamp& stamp) {
   std::string path;
   if (!names::FindFirstFile(name, path)) return false;
   time_t seconds = 0;
-  return host::ModificationTime(path, seconds) && StampOf(seconds, stamp);
+  return names::ModificationTime(path, seconds) && StampOf(seconds, stamp);
 }
 
 bool CreateNewFile(std::string_view name) {

@@ -28,6 +28,8 @@ void CloseFile(std::initializer_list<int> numbers = {});
 // Lowest free file number, 0 when all are in use.
 int FreeFileNumber();
 
+// The next text line without its line end: a CR LF pair, a lone CR or a
+// lone LF ends it; a Ctrl-Z or the end of the file ends the data.
 std::string ReadLine(int number);
 // The same into a text whose storage is reused: for reading many lines.
 void ReadLine(int number, std::string& line);

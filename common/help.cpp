@@ -9,10 +9,31 @@
 #ifndef QB_VERSION
 #define QB_VERSION "0"
 #endif
+#ifndef QB_DATA_DIR
+#define QB_DATA_DIR "/usr/local/share/qbtools"
+#endif
 
 namespace dos {
 
 std::string_view SuiteVersion() { return QB_VERSION; }
+
+std::string SuiteDataFile(std::string_view name) {
+  const std::string directory = host::ProgramDirectory();
+  if (!directory.empty()) {
+    const char separator = host::kDirectorySeparator;
+    const std::string shared = std::string("..") + separator + "share" + separator + "qbtools" + separator;
+    for (const std::string& candidate :
+         {directory + separator + std::string(name), directory + separator + shared + std::string(name)}) {
+      if (host::KindOf(candidate) == host::PathKind::File) {
+        // "/usr/bin/../share" reads better as "/usr/share".
+        const size_t up = candidate.find("/bin/../");
+        if (up != std::string::npos) return candidate.substr(0, up) + "/" + candidate.substr(up + 8);
+        return candidate;
+      }
+    }
+  }
+  return std::string(QB_DATA_DIR) + "/" + std::string(name);
+}
 
 void AnswerHelpRequest(std::string_view program, std::string_view usagePage) {
   const std::vector<std::string>& arguments = host::Arguments();

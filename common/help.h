@@ -11,7 +11,13 @@ namespace dos {
 // otherwise returns.
 void AnswerHelpRequest(std::string_view program, std::string_view usagePage);
 
-// "<program> (qbtools) <version>": the line that --version prints.
+// The suite's version ("1.1.0"); --version prints "<program> (qbtools) "
+// followed by it.
 std::string_view SuiteVersion();
+
+// The host path of a file that ships with the programs (LMKRNL.OBJ): beside
+// the program in a build tree, else in share/qbtools of the installation
+// the program runs from, else where the build would install it.
+std::string SuiteDataFile(std::string_view name);
 
 }  // namespace dos

@@ -50,6 +50,16 @@ bool LinkExists(const std::string& path);      // the entry itself, links includ
 bool IsDevice(const std::string& path);
 bool SameFile(const std::string& first, const std::string& second);  // both exist
 bool ModificationTime(const std::string& path, time_t& seconds);
+// What one look at a path (links followed) tells: its kind and its
+// modification time, also to the nanosecond for telling changes apart.
+struct Facts {
+  PathKind kind = PathKind::Missing;
+  time_t modified = 0;
+  int64_t modifiedNanos = 0;
+};
+Facts FactsOf(const std::string& path);
+// The clock that file modification times are taken from, in nanoseconds.
+int64_t NowNanos();
 
 // Files. Handles are the host's descriptors; all return the raw code (0 ok).
 enum class Access { Read, ReadWrite, Create, CreateNew };
@@ -79,6 +89,12 @@ bool MayWrite(const std::string& path);
 // followed); otherwise, or when that fails (a dangling link), the path itself.
 std::string FinalPath(const std::string& path);
 
+// A new file that an interrupt (Ctrl-C, SIGTERM, SIGHUP) must remove before
+// the program ends: an output replacement not yet complete. At most a few
+// at a time; registered once created, forgotten once renamed or removed.
+void RemoveOnInterrupt(const std::string& path);
+void KeepOnInterrupt(const std::string& path);
+
 // Standard streams and the terminal.
 #ifdef _WIN32
 inline constexpr std::string_view kLineEnd = "\r\n";
@@ -87,12 +103,20 @@ inline constexpr std::string_view kLineEnd = "\n";
 #endif
 void WriteStandard(int stream, std::string_view bytes);  // 1 out, 2 error
 bool IsTerminal(int stream);                             // 0, 1, 2
+// Writes to the controlling terminal (/dev/tty); nothing when there is none.
+void WriteTerminal(std::string_view bytes);
+// Ends the program as the terminal's interrupt key (Ctrl-C) does.
+[[noreturn]] void RaiseInterrupt();
 // One byte from standard input without buffering ahead; -1 at the end.
 int ReadStandardInputByte();
 // Terminal keyboard: the keys waiting, without echo, after waiting at most
 // the given time for the first one. A host may give a function or cursor key
-// already as NUL and its scan code; otherwise the terminal's own bytes.
+// already as NUL and its scan code; otherwise the terminal's own bytes. The
+// terminal stays in raw mode until ReleaseKeyboard (or the end of the
+// program), so that keys typed between two reads are not echoed.
 std::string ReadTerminalKeys(int waitMilliseconds);
+bool HoldKeyboard();  // raw mode from now on; false when not a terminal
+void ReleaseKeyboard();
 // The size of the terminal on standard error; false (and nothing changed)
 // when it is not known.
 bool TerminalSize(int& rows, int& columns);
@@ -117,6 +141,8 @@ inline constexpr std::string_view kPathListSeparator = ":";
 // stands in for a closed one).
 void OpenStandardStreams();
 void SetArguments(int argc, char** argv);
+// The folder of the running program's file, "" when it is not known.
+std::string ProgramDirectory();
 const std::vector<std::string>& Arguments();
 // The command tail as the host keeps it, leading blanks included: on POSIX
 // the arguments joined by single blanks, on Windows the command line after

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -111,6 +112,22 @@ bool ModificationTime(const std::string& path, time_t& seconds) {
   if (stat(path.c_str(), &info) != 0) return false;
   seconds = info.st_mtime;
   return true;
+}
+
+Facts FactsOf(const std::string& path) {
+  Facts facts;
+  struct stat info {};
+  if (stat(path.empty() ? "." : path.c_str(), &info) != 0) return facts;
+  facts.kind = S_ISDIR(info.st_mode) ? PathKind::Directory : PathKind::File;
+  facts.modified = info.st_mtime;
+  facts.modifiedNanos = static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+  return facts;
+}
+
+int64_t NowNanos() {
+  timespec now {};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return static_cast<int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
 int Open(const std::string& path, Access access, int& handle, bool& isRegularFile) {
@@ -264,6 +281,30 @@ void WriteStandard(int stream, std::string_view bytes) {
 
 bool IsTerminal(int stream) { return isatty(stream) == 1; }
 
+void WriteTerminal(std::string_view bytes) {
+  const int fd = open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return;
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  close(fd);
+}
+
+void RaiseInterrupt() {
+  ReleaseKeyboard();
+  signal(SIGINT, SIG_DFL);
+  sigset_t interrupt;
+  sigemptyset(&interrupt);
+  sigaddset(&interrupt, SIGINT);
+  sigprocmask(SIG_UNBLOCK, &interrupt, nullptr);
+  raise(SIGINT);
+  _exit(128 + SIGINT);  // only if the signal could not end the program
+}
+
 int ReadStandardInputByte() {
   unsigned char byte = 0;
   for (;;) {
@@ -275,17 +316,23 @@ int ReadStandardInputByte() {
 }
 
 namespace {
-// Raw, non-blocking terminal input for the duration of one call.
+// Raw, non-blocking input: no line editing, no echo, no signal keys.
+termios RawModeOf(const termios& normal) {
+  termios raw = normal;
+  raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO | ISIG));
+  raw.c_iflag &= static_cast<tcflag_t>(~(ICRNL | IXON));
+  raw.c_cc[VMIN] = 0;
+  raw.c_cc[VTIME] = 0;
+  return raw;
+}
+
+// Raw terminal input for the duration of one call.
 class RawTerminal {
  public:
   explicit RawTerminal(int fd) : fd_(fd) {
     ok_ = tcgetattr(fd_, &saved_) == 0;
     if (!ok_) return;
-    termios raw = saved_;
-    raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO | ISIG));
-    raw.c_iflag &= static_cast<tcflag_t>(~(ICRNL | IXON));
-    raw.c_cc[VMIN] = 0;
-    raw.c_cc[VTIME] = 0;
+    const termios raw = RawModeOf(saved_);
     tcsetattr(fd_, TCSANOW, &raw);
   }
   ~RawTerminal() {
@@ -312,13 +359,96 @@ std::string ReadWaiting(int fd, int waitMilliseconds) {
   }
   return bytes;
 }
+
+// The keyboard held in raw mode from the first key poll of a question to
+// its answer: keys typed between two polls are neither echoed nor taken as
+// signals. The normal modes come back however the program ends.
+struct HeldKeyboard {
+  bool raw = false;
+  termios saved{};
+};
+HeldKeyboard g_keyboard;
+
+void RestoreKeyboard() {
+  if (!g_keyboard.raw) return;
+  g_keyboard.raw = false;
+  tcsetattr(0, TCSANOW, &g_keyboard.saved);
+}
+
+// The files an interrupt removes, kept where a signal handler can reach
+// them without allocating.
+struct InterruptRemovals {
+  static constexpr int kSlots = 16;
+  static constexpr size_t kLongest = 4096;
+  char paths[kSlots][kLongest] = {};
+  volatile sig_atomic_t used[kSlots] = {};
+};
+InterruptRemovals g_removals;
+
+void RemovePendingFiles() {
+  for (int i = 0; i < InterruptRemovals::kSlots; ++i)
+    if (g_removals.used[i]) unlink(g_removals.paths[i]);
+}
+
+void RestoreKeyboardAndDie(int signal) {
+  RemovePendingFiles();
+  RestoreKeyboard();
+  std::signal(signal, SIG_DFL);
+  raise(signal);
+}
+
+// Ends the program by these signals through the handler above, where nobody
+// chose another handling.
+void HandleEndingSignals(std::initializer_list<int> signals) {
+  for (int signal : signals) {
+    struct sigaction current {};
+    sigaction(signal, nullptr, &current);
+    if (current.sa_handler != SIG_DFL) continue;
+    struct sigaction handler {};
+    handler.sa_handler = RestoreKeyboardAndDie;
+    sigemptyset(&handler.sa_mask);
+    sigaction(signal, &handler, nullptr);
+  }
+}
+
 }  // namespace
 
+void RemoveOnInterrupt(const std::string& path) {
+  if (path.size() >= InterruptRemovals::kLongest) return;
+  HandleEndingSignals({SIGINT, SIGTERM, SIGHUP});
+  for (int i = 0; i < InterruptRemovals::kSlots; ++i) {
+    if (g_removals.used[i]) continue;
+    std::memcpy(g_removals.paths[i], path.c_str(), path.size() + 1);
+    g_removals.used[i] = 1;
+    return;
+  }
+}
+
+void KeepOnInterrupt(const std::string& path) {
+  for (int i = 0; i < InterruptRemovals::kSlots; ++i)
+    if (g_removals.used[i] && path == g_removals.paths[i]) g_removals.used[i] = 0;
+}
+
+bool HoldKeyboard() {
+  if (g_keyboard.raw) return true;
+  termios saved{};
+  if (tcgetattr(0, &saved) != 0) return false;
+  static const bool registered = std::atexit(RestoreKeyboard) == 0;
+  (void)registered;
+  HandleEndingSignals({SIGTERM, SIGHUP});
+  g_keyboard.saved = saved;
+  const termios raw = RawModeOf(saved);
+  if (tcsetattr(0, TCSANOW, &raw) != 0) return false;
+  g_keyboard.raw = true;
+  return true;
+}
+
 std::string ReadTerminalKeys(int waitMilliseconds) {
-  RawTerminal raw(0);
-  if (!raw.ok()) return {};
+  if (!HoldKeyboard()) return {};
   return ReadWaiting(0, waitMilliseconds);
 }
+
+void ReleaseKeyboard() { RestoreKeyboard(); }
 
 bool TerminalSize(int& rows, int& columns) {
   winsize size{};
@@ -388,6 +518,15 @@ std::string CommandTail() {
   return tail;
 }
 
+std::string ProgramDirectory() {
+  char path[4096];
+  const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+  if (n <= 0) return {};
+  const std::string file(path, static_cast<size_t>(n));
+  const size_t slash = file.rfind('/');
+  return slash == std::string::npos ? std::string() : file.substr(0, slash == 0 ? 1 : slash);
+}
+
 std::vector<std::string> Environment() {
   std::vector<std::string> block;
   for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) block.emplace_back(*entry);
@@ -447,7 +586,9 @@ uint16_t Spawn(const std::string& path, const std::vector<std::string>& argument
   if (WIFEXITED(status)) return static_cast<uint16_t>(WEXITSTATUS(status) & 0xFF);
   if (WIFSIGNALED(status)) {
     const int signal = WTERMSIG(status);
-    return static_cast<uint16_t>((signal == SIGINT || signal == SIGQUIT) ? 0x100 : 0x200);
+    // The signal's number stands in the low byte, so the cause can be told.
+    const uint16_t kind = (signal == SIGINT || signal == SIGQUIT) ? 0x100 : 0x200;
+    return static_cast<uint16_t>(kind | (signal & 0xFF));
   }
   return 0x200;
 }

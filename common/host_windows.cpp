@@ -100,10 +100,16 @@ OVERLAPPED At(int64_t offset) {
 // 100-nanosecond intervals from 1601 to 1970.
 constexpr int64_t kEpochDifference = 116444736000000000LL;
 
-time_t FromFileTime(const FILETIME& time) {
-  const int64_t ticks = (static_cast<int64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
-  return static_cast<time_t>((ticks - kEpochDifference) / 10000000LL);
+int64_t TicksOf(const FILETIME& time) {
+  return (static_cast<int64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
 }
+
+time_t FromFileTime(const FILETIME& time) {
+  return static_cast<time_t>((TicksOf(time) - kEpochDifference) / 10000000LL);
+}
+
+// Nanoseconds since 1970, as far as the file system's 100 ns allow.
+int64_t NanosOf(const FILETIME& time) { return (TicksOf(time) - kEpochDifference) * 100; }
 
 // The console on standard error, when it is one.
 bool ScreenInfo(HANDLE& console, CONSOLE_SCREEN_BUFFER_INFO& info) {
@@ -261,6 +267,32 @@ bool SameFile(const std::string& first, const std::string& second) {
   BY_HANDLE_FILE_INFORMATION a{}, b{};
   return Information(first, a) && Information(second, b) && a.dwVolumeSerialNumber == b.dwVolumeSerialNumber &&
          a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
+}
+
+Facts FactsOf(const std::string& path) {
+  Facts facts;
+  const std::string name = path.empty() ? std::string(".") : path;
+  if (HasWildcards(name)) return facts;
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  if (!GetFileAttributesExA(name.c_str(), GetFileExInfoStandard, &data)) return facts;
+  DWORD attributes = data.dwFileAttributes;
+  FILETIME written = data.ftLastWriteTime;
+  if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!Information(name, info)) return facts;  // a link to nowhere
+    attributes = info.dwFileAttributes;
+    written = info.ftLastWriteTime;
+  }
+  facts.kind = (attributes & FILE_ATTRIBUTE_DIRECTORY) ? PathKind::Directory : PathKind::File;
+  facts.modified = FromFileTime(written);
+  facts.modifiedNanos = NanosOf(written);
+  return facts;
+}
+
+int64_t NowNanos() {
+  FILETIME now{};
+  GetSystemTimePreciseAsFileTime(&now);
+  return NanosOf(now);
 }
 
 bool ModificationTime(const std::string& path, time_t& seconds) {
@@ -443,17 +475,42 @@ int ReadStandardInputByte() {
   return byte;
 }
 
-std::string ReadTerminalKeys(int waitMilliseconds) {
-  const HANDLE input = StandardHandle(0);
-  std::string keys;
-  // Ctrl-C is a key like any other here, not a signal.
+namespace {
+// The console's input mode while the keyboard is held raw.
+struct Keyboard {
+  bool raw = false;
+  DWORD saved = 0;
+};
+Keyboard g_keyboard;
+
+void RestoreKeyboard() {
+  if (!g_keyboard.raw) return;
+  SetConsoleMode(StandardHandle(0), g_keyboard.saved);
+  g_keyboard.raw = false;
+}
+}  // namespace
+
+bool HoldKeyboard() {
+  if (g_keyboard.raw) return true;
   DWORD mode = 0;
-  const bool console = GetConsoleMode(input, &mode) != 0;
-  if (console) SetConsoleMode(input, mode & ~static_cast<DWORD>(ENABLE_PROCESSED_INPUT));
-  if (WaitForSingleObject(input, static_cast<DWORD>(waitMilliseconds)) != WAIT_OBJECT_0) {
-    if (console) SetConsoleMode(input, mode);
-    return keys;
-  }
+  if (!GetConsoleMode(StandardHandle(0), &mode)) return false;
+  static const bool registered = std::atexit(RestoreKeyboard) == 0;
+  (void)registered;
+  // No line editing, no echo, and Ctrl-C a key like any other.
+  const DWORD raw = mode & ~static_cast<DWORD>(ENABLE_PROCESSED_INPUT | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT);
+  if (!SetConsoleMode(StandardHandle(0), raw)) return false;
+  g_keyboard.saved = mode;
+  g_keyboard.raw = true;
+  return true;
+}
+
+void ReleaseKeyboard() { RestoreKeyboard(); }
+
+std::string ReadTerminalKeys(int waitMilliseconds) {
+  std::string keys;
+  if (!HoldKeyboard()) return keys;
+  const HANDLE input = StandardHandle(0);
+  if (WaitForSingleObject(input, static_cast<DWORD>(waitMilliseconds)) != WAIT_OBJECT_0) return keys;
   DWORD waiting = 0;
   while (GetNumberOfConsoleInputEvents(input, &waiting) && waiting > 0) {
     INPUT_RECORD record{};
@@ -479,7 +536,6 @@ std::string ReadTerminalKeys(int waitMilliseconds) {
     }
     for (WORD i = 0; i < std::max<WORD>(key.wRepeatCount, 1); ++i) keys += one;
   }
-  if (console) SetConsoleMode(input, mode);
   return keys;
 }
 
@@ -499,6 +555,72 @@ bool QueryCursor(int& row, int& column) {
   row = info.dwCursorPosition.Y - info.srWindow.Top + 1;
   column = info.dwCursorPosition.X - info.srWindow.Left + 1;
   return true;
+}
+
+namespace {
+// New files to remove when Ctrl-C, Ctrl-Break or the closing of the console
+// ends the program; the system calls the handler on a thread of its own.
+struct InterruptRemovals {
+  CRITICAL_SECTION lock;
+  std::vector<std::string> paths;
+  InterruptRemovals() { InitializeCriticalSection(&lock); }
+};
+InterruptRemovals& Removals() {
+  static InterruptRemovals removals;
+  return removals;
+}
+
+void RemoveRegistered() {
+  InterruptRemovals& removals = Removals();
+  EnterCriticalSection(&removals.lock);
+  for (const std::string& path : removals.paths) DeleteFileA(path.c_str());
+  removals.paths.clear();
+  LeaveCriticalSection(&removals.lock);
+}
+
+BOOL WINAPI OnConsoleEvent(DWORD) {
+  RemoveRegistered();
+  RestoreKeyboard();
+  return FALSE;  // the system's own handling ends the program
+}
+}  // namespace
+
+void RemoveOnInterrupt(const std::string& path) {
+  static const bool installed = SetConsoleCtrlHandler(OnConsoleEvent, TRUE) != 0;
+  (void)installed;
+  InterruptRemovals& removals = Removals();
+  EnterCriticalSection(&removals.lock);
+  removals.paths.push_back(path);
+  LeaveCriticalSection(&removals.lock);
+}
+
+void KeepOnInterrupt(const std::string& path) {
+  InterruptRemovals& removals = Removals();
+  EnterCriticalSection(&removals.lock);
+  removals.paths.erase(std::remove(removals.paths.begin(), removals.paths.end(), path), removals.paths.end());
+  LeaveCriticalSection(&removals.lock);
+}
+
+void WriteTerminal(std::string_view bytes) {
+  const HANDLE console = CreateFileA("CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                     nullptr, OPEN_EXISTING, 0, nullptr);
+  if (console == INVALID_HANDLE_VALUE) return;
+  size_t done = 0;
+  while (done < bytes.size()) {
+    DWORD n = 0;
+    const DWORD ask = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1U << 20));
+    if (!WriteFile(console, bytes.data() + done, ask, &n, nullptr) || n == 0) break;
+    done += n;
+  }
+  CloseHandle(console);
+}
+
+void RaiseInterrupt() {
+  // As Ctrl-C ends a console program: its files removed, its exit status
+  // the system's for Ctrl-C.
+  RestoreKeyboard();
+  RemoveRegistered();
+  ExitProcess(0xC000013AUL);
 }
 
 void ScreenWrite(int row, int column, std::string_view text, int colour) {
@@ -547,6 +669,21 @@ void OpenStandardStreams() {
 void SetArguments(int argc, char** argv) { g_arguments.assign(argv + std::min(argc, 1), argv + argc); }
 
 const std::vector<std::string>& Arguments() { return g_arguments; }
+
+std::string ProgramDirectory() {
+  std::string file(MAX_PATH, '\0');
+  for (;;) {
+    const DWORD n = GetModuleFileNameA(nullptr, file.data(), static_cast<DWORD>(file.size()));
+    if (n == 0) return {};
+    if (n < file.size()) {
+      file.resize(n);
+      break;
+    }
+    file.assign(file.size() * 2, '\0');
+  }
+  const size_t slash = file.find_last_of("\\/");
+  return slash == std::string::npos ? std::string() : file.substr(0, slash);
+}
 
 std::string CommandTail() {
   // The program's name is the first word: up to a blank or tab outside

@@ -33,6 +33,12 @@ int CreateBeside(const std::string& path, int& handle, std::string& newPath) {
   return kRawAccessDenied;
 }
 
+// A new file given up: removed, and no interrupt need remove it any more.
+void Abandon(const std::string& newPath) {
+  host::Unlink(newPath);
+  host::KeepOnInterrupt(newPath);
+}
+
 // A replacement on its way: where its text is and the name it takes.
 struct Pending {
   std::string newPath;
@@ -74,7 +80,7 @@ bool TakeCompleted(int number, Pending& pending) {
   FileSlot& slot = TheFileTable().slots[number - 1];
   pending = Pending{slot.newPath, slot.replaces};
   const bool complete = Complete(slot);
-  if (!complete && !pending.newPath.empty()) host::Unlink(pending.newPath);
+  if (!complete && !pending.newPath.empty()) Abandon(pending.newPath);
   return complete;
 }
 
@@ -138,11 +144,13 @@ void OpenReplacement(std::string_view name, int number) {
     RecordError(raw);
     return;
   }
+  // A Ctrl-C before the commit must not leave the new file behind.
+  host::RemoveOnInterrupt(opened.newPath);
   NoteOutputOpened();
   if (kind == host::PathKind::File) {
     if (const int raw = host::CopyPermissions(path, opened.handle)) {
       host::Close(opened.handle);
-      host::Unlink(opened.newPath);
+      Abandon(opened.newPath);
       RecordError(raw);
       return;
     }
@@ -171,18 +179,19 @@ Commit CommitReplacement(int number, std::string_view backupName, Backup backup)
     if (raw == 0) raw = KeepBackup(pending.replaces, backupPath, backup == Backup::Replace, kept);
     if (raw != 0) {
       RecordError(raw);
-      host::Unlink(pending.newPath);
+      Abandon(pending.newPath);
       return Commit::BackupFailed;
     }
   }
   if (const int raw = host::RenameReplacing(pending.newPath, pending.replaces)) {
     RecordError(raw);
-    host::Unlink(pending.newPath);
+    Abandon(pending.newPath);
     // Back to how things were, as far as this step changed them.
     if (kept == Kept::Moved) host::RenameNoReplace(backupPath, pending.replaces);
     if (kept == Kept::Linked && backup == Backup::New) host::Unlink(backupPath);
     return Commit::RenameFailed;
   }
+  host::KeepOnInterrupt(pending.newPath);
   return Commit::Done;
 }
 
@@ -198,9 +207,10 @@ bool CommitReplacements(std::initializer_list<int> numbers) {
   names::DropCache();
   for (size_t i = 0; i < ready.size(); ++i) {
     const int raw = complete ? host::RenameReplacing(ready[i].newPath, ready[i].replaces) : 0;
+    if (complete && raw == 0) host::KeepOnInterrupt(ready[i].newPath);
     if (!complete || raw != 0) {
       RecordError(raw);
-      for (size_t j = i; j < ready.size(); ++j) host::Unlink(ready[j].newPath);
+      for (size_t j = i; j < ready.size(); ++j) Abandon(ready[j].newPath);
       return false;
     }
   }
@@ -211,7 +221,7 @@ void DiscardAllReplacements() {
   for (FileSlot& slot : TheFileTable().slots) {
     if (!slot.open || slot.newPath.empty()) continue;
     host::Close(slot.handle);
-    host::Unlink(slot.newPath);
+    Abandon(slot.newPath);
     slot = FileSlot{};
   }
   names::DropCache();

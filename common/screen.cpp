@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/console.h"
 #include "common/host.h"
 #include "common/text.h"
 
@@ -33,6 +34,7 @@ void WriteScreenAt(std::string_view text, int row, int column, int colour) {
   if (room <= 0 || row < 1 || column < 1 || column > columns) return;
   if (static_cast<int64_t>(text.size()) > room) text = text.substr(0, static_cast<size_t>(room));
   host::ScreenWrite(row, column, text, colour);
+  NoteScreenShowsLine();
 }
 
 int CursorRow() {

@@ -29,8 +29,9 @@ bool EnvironmentHas(std::string_view name);
 // POSIX the tail is split into arguments at blanks and tabs outside double
 // quotes; Windows gets it as it is.
 // Result word: 0 for a normal end with code 0; exit code in the low byte and
-// the kind of ending in the high byte (1 Ctrl-C, 2 another signal); a program
-// that cannot be started gives the DOS error (2, 5, 8, 11).
+// the kind of ending in the high byte (1 Ctrl-C, 2 another signal), and for
+// those two the host's signal number in the low byte; a program that cannot
+// be started gives the DOS error (2, 5, 8, 11).
 uint16_t RunProgram(std::string_view programFile, std::string_view tail);
 // Start the command processor (COMSPEC, else /bin/sh on POSIX and cmd.exe on
 // Windows) with a tail such as "/C COPY A B"; on POSIX "/C text" becomes the

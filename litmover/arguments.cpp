@@ -29,6 +29,9 @@ struct Fields {
   int16_t fieldNumber = 1;
 };
 
+// "\" and "/" both separate directories on this host.
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
 std::string Cleaned(std::string_view text) {
   return dos::UpperCase(dos::TrimRight(dos::TrimLeft(text)));
 }
@@ -42,7 +45,7 @@ bool EndsWith(std::string_view text, std::string_view end) {
   return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
-bool NeedsDefaultName(std::string_view name) { return name.empty() || name.back() == '\\'; }
+bool NeedsDefaultName(std::string_view name) { return name.empty() || IsSeparator(name.back()); }
 
 void ParseTail(std::string_view tail, Fields& fields) {
   const auto length = static_cast<int32_t>(tail.size());
@@ -122,7 +125,11 @@ void CheckNames(const Fields& fields, Arguments& arguments) {
   arguments.source = fields.text[1];
   if (arguments.source.empty()) FatalStop("No Source File Name!");
   arguments.source = AddDefaultExtension(arguments.source, ".BAS");
-  if (!dos::GuardedFileExists(arguments.source)) FatalStop("Source File Not Found");
+  if (!dos::GuardedFileExists(arguments.source)) {
+    // The design's message does not say which name was looked for.
+    dos::WriteErrorLine("litmover: cannot find " + arguments.source);
+    FatalStop("Source File Not Found");
+  }
   arguments.sourceBaseName = fields.sourceBaseName;
   // The generated segment name BASE_TEXT must fit one OMF name.
   if (arguments.sourceBaseName.size() > kMaxBaseName)
@@ -194,19 +201,19 @@ std::string PromptWithDefault(int16_t& fieldNumber, std::string_view label,
 }
 
 std::string FileNamePart(std::string_view path) {
-  const size_t mark = path.find_last_of("\\:");
+  const size_t mark = path.find_last_of("\\/:");
   return std::string(mark == std::string_view::npos ? path : path.substr(mark + 1));
 }
 
 std::string StripExtension(std::string_view path) {
-  const size_t slash = path.rfind('\\');
+  const size_t slash = path.find_last_of("\\/");
   const size_t from = slash == std::string_view::npos ? 0 : slash + 1;
   const size_t dot = path.find('.', from);
   return std::string(dot == std::string_view::npos ? path : path.substr(0, dot));
 }
 
 std::string AddDefaultExtension(std::string_view path, std::string_view extension) {
-  const size_t slash = path.rfind('\\');
+  const size_t slash = path.find_last_of("\\/");
   const size_t from = slash == std::string_view::npos ? 0 : slash + 1;
   if (path.find('.', from) != std::string_view::npos) return std::string(path);
   return std::string(path) + std::string(extension);
@@ -214,7 +221,7 @@ std::string AddDefaultExtension(std::string_view path, std::string_view extensio
 
 bool IsValidFileName(std::string_view name) {
   if (name.empty() || name.size() > kMaxFileName) return false;
-  constexpr std::string_view kForbidden = "\"/[]*?|<>+=;,";
+  constexpr std::string_view kForbidden = "\"[]*?|<>+=;,";
   bool dotInComponent = false;
   for (size_t i = 0; i < name.size(); ++i) {
     const char c = name[i];
@@ -225,16 +232,16 @@ bool IsValidFileName(std::string_view name) {
       const bool letterBefore = (before >= 'A' && before <= 'Z') || (before >= 'a' && before <= 'z');
       if (i != 1 || !letterBefore) return false;
     }
-    if (c == '\\') {
-      if (before == '\\') return false;
+    if (IsSeparator(c)) {
+      if (IsSeparator(before)) return false;
       dotInComponent = false;
     }
     if (c == '.') {
-      if (i == 0 || before == '\\' || before == ':' || dotInComponent) return false;
+      if (i == 0 || IsSeparator(before) || before == ':' || dotInComponent) return false;
       dotInComponent = true;
     }
   }
-  return name.back() != ':' && name.back() != '\\';
+  return name.back() != ':' && !IsSeparator(name.back());
 }
 
 int16_t IntegerValue(std::string_view text) {

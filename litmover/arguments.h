@@ -24,7 +24,8 @@ void CollectArguments(Arguments& arguments);
 std::string PromptWithDefault(int16_t& fieldNumber, std::string_view label,
                               std::string_view defaultText);
 
-// The text after the last "\" or ":".
+// The text after the last "\", "/" or ":" ("/" separates directories as
+// "\" does).
 std::string FileNamePart(std::string_view path);
 // The path without the extension of its last component.
 std::string StripExtension(std::string_view path);

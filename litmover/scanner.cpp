@@ -1,6 +1,11 @@
 #include "scanner.h"
 
 #include <algorithm>
+#include <bit>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "common/errors.h"
 #include "common/files.h"
@@ -76,18 +81,40 @@ bool IsFastLoadFile(std::string_view source) {
 
 }  // namespace
 
+namespace {
+
+// The index of the first byte at or after from that can start a comment or
+// continuation mark, or change whether one counts (" ' _ R r); the size when
+// there is none. Most bytes of a line are none of these.
+size_t NextMarkCandidate(std::string_view line, size_t from) {
+  size_t i = from;
+#if defined(__SSE2__)
+  const __m128i quote = _mm_set1_epi8('"'), apostrophe = _mm_set1_epi8('\'');
+  const __m128i underscore = _mm_set1_epi8('_'), upperR = _mm_set1_epi8('R'), lowerR = _mm_set1_epi8('r');
+  for (; i + 16 <= line.size(); i += 16) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + i));
+    const __m128i hits = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(chunk, quote), _mm_cmpeq_epi8(chunk, apostrophe)),
+        _mm_or_si128(_mm_cmpeq_epi8(chunk, underscore),
+                     _mm_or_si128(_mm_cmpeq_epi8(chunk, upperR), _mm_cmpeq_epi8(chunk, lowerR))));
+    if (const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hits)); mask != 0)
+      return i + static_cast<size_t>(std::countr_zero(mask));
+  }
+#endif
+  for (; i < line.size(); ++i) {
+    const char c = line[i];
+    if (c == '"' || c == '\'' || c == '_' || c == 'R' || c == 'r') return i;
+  }
+  return line.size();
+}
+
+}  // namespace
+
 int32_t CodeEnd(std::string_view line) {
-  // The characters that can start a mark, or change whether one counts.
-  static constexpr auto kInteresting = [] {
-    std::array<bool, 256> table{};
-    for (const unsigned char c : std::string_view("\"'_Rr")) table[c] = true;
-    return table;
-  }();
   bool insideLiteral = false;
   size_t mark = std::string_view::npos;
-  for (size_t i = 0; i < line.size(); ++i) {
+  for (size_t i = NextMarkCandidate(line, 0); i < line.size(); i = NextMarkCandidate(line, i + 1)) {
     const char c = line[i];
-    if (!kInteresting[static_cast<unsigned char>(c)]) continue;
     if (c == '"') {
       insideLiteral = !insideLiteral;
     } else if (insideLiteral) {
@@ -114,11 +141,15 @@ bool HasExcludedStatement(std::string_view line, int32_t limit,
   // of an occurrence that is no statement.
   std::array<bool, kKeywordCount> found{};
   std::array<size_t, kKeywordCount> from{};
-  static_assert(kKeywordCount == 4, "the quick test below names four first letters");
-  std::array<char, kKeywordCount> first{};
-  for (size_t k = 0; k < kKeywordCount; ++k) first[k] = keywords[k].empty() ? '\0' : keywords[k][0];
   size_t left = kKeywordCount;
   const size_t end = std::min(line.size(), static_cast<size_t>(std::max<int32_t>(limit, 1) - 1));
+  // For each letter a-z the keywords (words of letters) that start with it,
+  // so that a byte costs one test and a letter only the keywords it can start.
+  std::array<uint8_t, 26> keywordsOf{};
+  for (size_t k = 0; k < kKeywordCount; ++k) {
+    const char initial = keywords[k].empty() ? '\0' : Upper(keywords[k][0]);
+    if (initial >= 'A' && initial <= 'Z') keywordsOf[static_cast<size_t>(initial - 'A')] |= 1u << k;
+  }
   bool evenQuotes = true;
   for (size_t at = 0; at < end; ++at) {
     const char c = line[at];
@@ -126,11 +157,11 @@ bool HasExcludedStatement(std::string_view line, int32_t limit,
       evenQuotes = !evenQuotes;
       continue;
     }
-    const char upper = Upper(c);
-    if (upper != first[0] && upper != first[1] && upper != first[2] && upper != first[3]) continue;
-    for (size_t k = 0; k < kKeywordCount; ++k) {
-      if (found[k] || first[k] != upper || at < from[k] || !MatchesAt(line, at, keywords[k]))
-        continue;
+    const unsigned letter = static_cast<unsigned>(static_cast<unsigned char>(c) | 0x20) - 'a';
+    if (letter >= 26 || keywordsOf[letter] == 0) continue;
+    for (unsigned candidates = keywordsOf[letter]; candidates != 0; candidates &= candidates - 1) {
+      const auto k = static_cast<size_t>(std::countr_zero(candidates));
+      if (found[k] || at < from[k] || !MatchesAt(line, at, keywords[k])) continue;
       const size_t after = at + keywords[k].size();
       from[k] = after;
       if (evenQuotes && after < line.size() && IsBlankOrNul(line[after]) &&
@@ -220,10 +251,10 @@ void ScanSource(State& state) {
                     "'   'Move this line and Un-Rem for testing in QB");
   WriteTargetLine("");
 
-  std::string converted;
+  std::string line, converted;  // their storage serves every line
   bool textEnded = false;
   do {
-    const std::string line = dos::ReadLine(kSourceFile);
+    dos::ReadLine(kSourceFile, line);
     if (IsReadFailure(dos::LastError())) StopOnSourceError(arguments.source);
     // A read that met the end of the text ends the source even when bytes
     // follow its Ctrl-Z: AtEnd would look past them.

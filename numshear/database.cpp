@@ -125,21 +125,25 @@ void OpenDatabase(Numshear& state) {
   dos::WriteLine("Copyright (C) The qbtools authors.  Free software, no warranty.");
   dos::WriteLine();
   std::string name = dos::CommandTail();
+  bool nameFailed = false;
   for (;;) {
     if (name.empty()) {
       dos::WriteText("Object Database Name: ");
       name = dos::ReadConsoleLine(kNameLimit);
-      if (name.empty()) dos::EndProgram(0);
+      // Giving up after a name that failed is a run that did nothing.
+      if (name.empty()) dos::EndProgram(nameFailed ? 1 : 0);
     }
     if (!dos::FileExists(name)) name = ReplaceExtension(name, ".ODB");
     if (!dos::FileExists(name)) {
       dos::WriteLine("Can't find - " + name);
       name.clear();
+      nameFailed = true;
       continue;
     }
     if (!OpenValidDatabase(name)) {
       dos::WriteLine(name + " is not a valid Object Database!");
       name.clear();
+      nameFailed = true;
       continue;
     }
     break;

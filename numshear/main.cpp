@@ -1,10 +1,13 @@
+#include "common/help.h"
 #include "common/system.h"
 #include "database.h"
+#include "help_page.h"
 #include "program.h"
 #include "removal.h"
 
 int main(int argc, char** argv) {
   dos::StartProgram(argc, argv);
+  dos::AnswerHelpRequest("numshear", numshear::kHelpPage);
   numshear::Numshear state;
   numshear::OpenDatabase(state);
   numshear::ProcessModules(state);

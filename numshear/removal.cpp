@@ -167,11 +167,13 @@ void ProcessModule(Numshear& state, int module) {
   }
 
   dos::OpenFile(name, kModuleFile, dos::OpenMode::Input);
+  const int16_t openError = dos::LastError();
   if (dos::FileLength(kModuleFile) > state.capacity) StopProgram("Not enough memory!");
+  std::string line;  // its storage serves every line
   while (!dos::AtEnd(kModuleFile)) {
     if (dos::LastError() != 0) StopOnReadError(name);
     if (!pending) pending = NextLabel(state, module, label);
-    std::string line = dos::ReadLine(kModuleFile);
+    dos::ReadLine(kModuleFile, line);
     while (dos::LastError() == kBufferTooSmall) line += dos::ReadLine(kModuleFile);
     // Such a line fits in no block either; going on would rewrite the
     // module without it.
@@ -188,6 +190,12 @@ void ProcessModule(Numshear& state, int module) {
 
   if (!changed) {
     ReportNotModified(name);
+    if (openError != 0) {
+      // A module that could not be read was not handled: say why, apart
+      // from the report, and let the exit code tell.
+      dos::WriteErrorLine("numshear: cannot read " + Quoted(name) + ": " + dos::ErrorMessage(openError));
+      state.exitCode = 1;
+    }
     return;
   }
   ReplaceModule(state, name);

@@ -30,6 +30,17 @@ bool BeginsWithEcho(std::string_view command) {
   return dos::UpperCase(command.substr(0, 4)) == "ECHO";
 }
 
+// The line on standard error that says which command stopped the run, and
+// how it ended.
+void ReportFailedCommand(std::string_view command, uint16_t result) {
+  const int kind = result >> 8;
+  const std::string code = std::to_string(result & 0xFF);
+  const std::string how = kind == 1   ? "ended by Ctrl-C (signal " + code + ")"
+                          : kind == 2 ? "ended by signal " + code
+                                      : "failed with exit code " + code;
+  dos::WriteErrorLine("prjmaint: command " + how + ": " + std::string(command));
+}
+
 }  // namespace
 
 int FindRule(const MakeState& state) {
@@ -101,7 +112,9 @@ bool RunCommand(MakeState& state, const std::string& command) {
     result = dos::RunProgram(program, arguments);
   }
   dos::WriteLine();
-  return result != 0 && !ignored;
+  const bool failed = result != 0 && !ignored;
+  if (failed) ReportFailedCommand(command, result);
+  return failed;
 }
 
 std::string TempFileName(std::string_view directory, bool& created) {

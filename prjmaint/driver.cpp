@@ -21,6 +21,19 @@ void ShowUsage(MakeState& state) {
   StopMake(state, 1);
 }
 
+// On this host "/" also begins an absolute path: such an argument that names
+// an existing file is the description file, not a switch.
+bool IsHostPathToFile(const std::string& argument) {
+  return argument.size() > 1 && argument[0] == '/' && argument.find_first_of("?*") == std::string::npos &&
+         dos::FileExists(argument);
+}
+
+// -A -D -I -N -S, as users of make type them, stand for /A /D /I /N /S.
+bool IsDashSwitch(const std::string& argument) {
+  return argument.size() == 2 && argument[0] == '-' &&
+         std::string_view("ADINS").find(argument[1]) != std::string_view::npos;
+}
+
 }  // namespace
 
 bool SwitchOn(const MakeState& state, std::string_view switchName) {
@@ -32,7 +45,11 @@ void ProcessCommandLine(MakeState& state, std::string_view tail) {
   for (;;) {
     std::string argument = NextToken(tail, position, kBlanks);
     if (argument.empty()) break;
-    if (argument[0] == '/') {
+    if (IsDashSwitch(argument)) {
+      state.switchText += "/" + argument.substr(1);
+    } else if (IsHostPathToFile(argument)) {
+      state.descFileName = argument;
+    } else if (argument[0] == '/') {
       state.switchText += argument;
     } else if (argument.find('=') != std::string::npos) {
       DefineMacro(state, argument, true);

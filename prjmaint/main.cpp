@@ -1,8 +1,11 @@
+#include "common/help.h"
 #include "common/system.h"
 #include "driver.h"
+#include "help_page.h"
 
 int main(int argc, char** argv) {
   dos::StartProgram(argc, argv);
+  dos::AnswerHelpRequest("prjmaint", prjmaint::kHelpPage);
   prjmaint::MakeState state;
   prjmaint::RunMake(state);
 }

@@ -13,7 +13,13 @@ std::string NextToken(std::string_view text, int32_t& position, std::string_view
   }
   const size_t start = at;
   while (at < length && (text[at] == ' ' || text[at] == '\t' || text[at] == '\0')) ++at;
-  while (at < length && delimiters.find(text[at]) == std::string_view::npos) ++at;
+  if (delimiters.size() == 1) {
+    // The common case (blanks, a separator) without a search of the set per byte.
+    const char delimiter = delimiters[0];
+    while (at < length && text[at] != delimiter) ++at;
+  } else {
+    while (at < length && delimiters.find(text[at]) == std::string_view::npos) ++at;
+  }
   std::string token(text.substr(start, at - start));
   position = static_cast<int32_t>(at < length ? at + 2 : length + 1);
   return token;

@@ -1,19 +1,24 @@
 #include "file_names.h"
 
-#include "common/text.h"
+#include <string_view>
 
 namespace rejoin {
 
 void MakeFileNames(MergeState& state) {
-  const int32_t dot = dos::FindText(1, state.sourceName, ".");
-  if (dot != 0) {
-    // The first "." anywhere, even in a directory part such as ..\PROG.
-    const std::string stem = dos::LeftText(state.sourceName, dot);
+  // The extension is looked for in the last component only, so that a
+  // directory such as ..\ or SRC.OLD\ keeps its dots; within the component
+  // the first "." counts.
+  const std::string& name = state.sourceName;
+  const size_t last = name.find_last_of("\\/:");
+  const size_t from = last == std::string::npos ? 0 : last + 1;
+  const size_t dot = name.find('.', from);
+  if (dot != std::string::npos) {
+    const std::string stem = name.substr(0, dot + 1);
     state.splitName = stem + "SPL";
     state.mergedName = stem + "TRN";
   } else {
-    state.splitName = state.sourceName + ".SPL";
-    state.mergedName = state.sourceName + ".TRN";
+    state.splitName = name + ".SPL";
+    state.mergedName = name + ".TRN";
     state.sourceName += ".BAS";
   }
 }

@@ -4,8 +4,9 @@
 
 namespace rejoin {
 
-// From sourceName (already upper case): up to and with its first "." the
-// split and merged names take SPL and TRN; without a "." the source gets .BAS.
+// From sourceName (already upper case): up to and with the first "." of its
+// last component the split and merged names take SPL and TRN; without such a
+// "." the source gets .BAS.
 void MakeFileNames(MergeState& state);
 
 }  // namespace rejoin

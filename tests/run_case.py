@@ -4,9 +4,9 @@
 A case is a directory:
   args       the program's arguments, one per line (absent: none). The
              command tail is these joined by single blanks. A line may hold
-             blanks of its own; only the line end is removed. @DRIVE@ is
-             the letter of the drive that holds the temporary directory, as
-             a Windows program sees it.
+             blanks of its own; only the line end is removed. @DIR@ is
+             replaced as in env; @DRIVE@ is the letter of the drive that
+             holds the temporary directory, as a Windows program sees it.
   stdin      bytes fed to standard input (absent: empty input)
   env        NAME=VALUE lines added to a small fixed environment; "-NAME"
              removes a variable. In values, @DIR@ is the case's temporary
@@ -30,8 +30,10 @@ A case is a directory:
   mtimes     "PATH YYYY-MM-DD HH:MM:SS" lines: modification times to set
              (TZ is UTC unless env sets it)
   stdout, stderr, exit
-             what is expected (absent: empty, empty, 0). @DIR@ is replaced
-             in stdout and stderr before comparing.
+             what is expected (absent: empty, empty, 0). @DIR@ and @BIN@
+             are replaced in stdout and stderr before comparing, and
+             @UDIR@ by the temporary directory in upper case (as a program
+             that upper-cases its names shows it).
   out/       files expected afterwards. Every file in the directory after
              the run must be in out/ (equal bytes), or come unchanged from
              in/; every file of out/ must be there.
@@ -44,7 +46,8 @@ A case is a directory:
              posix-only.
   stdout.windows, stderr.windows
              what a Windows host writes instead, where it differs by more
-             than its CR LF line ends
+             than its CR LF line ends; @WBIN@ there is the program's folder
+             as the Windows program names it
 
 The program runs in a fresh temporary directory, in a session of its own
 (no controlling terminal), with a time limit. With GOLDEN_UPDATE=1 the
@@ -163,8 +166,12 @@ def main():
 
     work = tempfile.mkdtemp(prefix="golden-")
     try:
+        # The program's folder as a Windows program names it under Wine.
+        windows_bin = "Z:" + options.bin_dir.replace("/", "\\")
+
         def subst(text):
-            return (text.replace("@DIR@", work).replace("@HELPERS@", options.helpers)
+            return (text.replace("@UDIR@", work.upper()).replace("@DIR@", work)
+                    .replace("@WBIN@", windows_bin).replace("@HELPERS@", options.helpers)
                     .replace("@BIN@", options.bin_dir).replace("@SRC@", options.source_dir)
                     .replace("@FAULT@", options.fault))
 
@@ -238,7 +245,7 @@ def main():
             os.makedirs(run_in, exist_ok=True)
         drive = "Z" if os.name == "posix" else os.path.splitdrive(work)[0][:1]
         args = options.emulator + launcher + [options.program] + [
-            a.replace("@DRIVE@", drive) for a in lines_of(os.path.join(case, "args"))]
+            subst(a).replace("@DRIVE@", drive) for a in lines_of(os.path.join(case, "args"))]
         try:
             run = subprocess.run(args, cwd=run_in, env=env, input=read(os.path.join(case, "stdin")),
                                  capture_output=True, timeout=TIME_LIMIT, start_new_session=True)
@@ -254,7 +261,9 @@ def main():
 
         if update:
             for name, data in (("stdout", run.stdout), ("stderr", run.stderr)):
-                data = data.replace(work.encode(), b"@DIR@")
+                data = data.replace(work.encode(), b"@DIR@").replace(work.upper().encode(), b"@UDIR@")
+                if options.bin_dir:
+                    data = data.replace(windows_bin.encode(), b"@WBIN@").replace(options.bin_dir.encode(), b"@BIN@")
                 path = os.path.join(case, name)
                 if windows:
                     # The shared expectation stays the POSIX one; only a

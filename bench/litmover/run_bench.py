@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""LITMOVER on a generated 50 MiB QuickBASIC source, timed beside sed.
+"""LITMOVER on a generated 50 MiB QuickBASIC source, timed beside sed and cp.
 
 Writes, in a temporary directory, sources of the same shape (about a million
 qualifying literal occurrences in 50 MiB of lines with code, comments, short
@@ -7,7 +7,8 @@ literals and excluded statements) that differ only in how many distinct
 literals they use, and prints:
 
   - LITMOVER and `sed -e 's/"/"/g'` on the same file (8,191 distinct literals),
-    best of several runs, and their ratio;
+    best of several runs, and their ratio; `cp` of the same file, and the
+    ratio of LITMOVER to it;
   - LITMOVER's time per occurrence with 100 and with 8,191 distinct literals.
 
 Usage: run_bench.py [--litmover PATH] [--mib 50] [--runs 3] [--keep DIR]
@@ -117,13 +118,23 @@ def main():
         source = os.path.join(work, "BENCH8191.BAS")
         with open(os.path.join(work, "SED.OUT"), "wb") as sink:
             sed = best_time(["sed", "-e", 's/"/"/g', source], options.runs, work, stdout=sink)
+        cp = best_time(["cp", source, os.path.join(work, "CP.OUT")], options.runs, work)
 
         occurrences, lit = figures[8191]
         print("LITMOVER benchmark: %.0f MiB source, best of %d runs" % (options.mib, options.runs))
         print("  occurrences of qualifying literals: %d" % occurrences)
         print("  litmover (8191 distinct)       %8.3f s   %6.1f MiB/s" % (lit, options.mib / lit))
         print("  sed -e 's/\"/\"/g' (same file)  %8.3f s   %6.1f MiB/s" % (sed, options.mib / sed))
+        print("  cp (same file)                 %8.3f s   %6.1f MiB/s" % (cp, options.mib / cp))
         print("  litmover / sed                 %8.2f" % (lit / sed))
+        print("  litmover / cp                  %8.2f  (goal: at most 4)" % (lit / cp))
+        if os.path.exists("/usr/bin/time"):
+            result = subprocess.run(["/usr/bin/time", "-f", "%M", options.litmover, "BENCH8191.BAS,,,,,8191;"],
+                                    cwd=work, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                    stderr=subprocess.PIPE, text=True)
+            last = (result.stderr.strip().splitlines() or [""])[-1]
+            if last.isdigit():
+                print("  litmover peak memory           %8.1f MiB" % (int(last) / 1024))
         print("Time per occurrence (whole run divided by the occurrences):")
         for distinct in (100, 8191):
             occurrences, seconds = figures[distinct]

@@ -4,7 +4,8 @@
 Generates a source of about 20 MiB (PROG.BAS) and a split file (PROG.SPL)
 with a record for every literal and every comment, then runs `cp PROG.BAS`
 and `rejoin PROG` by turns and prints the best and median times of each and
-their ratio. The goal is rejoin within five times cp. "no recs" is rejoin on
+their ratio. The goal is rejoin within three times cp (medians); its peak
+memory is printed too. "no recs" is rejoin on
 the same source with an empty split file: the cost of its lines alone.
 
 Record numbers are 16-bit, so the source keeps to 32,767 logical lines: each
@@ -66,6 +67,16 @@ def timed(command, cwd):
     return time.perf_counter() - start
 
 
+def peak_memory(command, cwd):
+    """Peak resident memory in MiB as GNU time reports it, or None."""
+    if not os.path.exists("/usr/bin/time"):
+        return None
+    result = subprocess.run(["/usr/bin/time", "-f", "%M"] + command, cwd=cwd, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.PIPE, text=True)
+    last = result.stderr.strip().splitlines()[-1:] or [""]
+    return int(last[0]) / 1024 if last[0].isdigit() else None
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("program", nargs="?",
@@ -100,8 +111,11 @@ def main():
         for name, times in (("cp", copy_times), ("rejoin", rejoin_times),
                             ("no recs", plain_times)):
             print(f"{name:8} {min(times) * 1000:8.1f} {statistics.median(times) * 1000:8.1f}")
-        ratio = min(rejoin_times) / min(copy_times)
-        print(f"rejoin / cp (best)  {ratio:.2f}  (goal: at most 5)")
+        ratio = statistics.median(rejoin_times) / statistics.median(copy_times)
+        print(f"rejoin / cp (medians)  {ratio:.2f}  (goal: at most 3)")
+        peak = peak_memory([program, "PROG"], work)
+        if peak is not None:
+            print(f"rejoin peak memory  {peak:.1f} MiB")
     finally:
         shutil.rmtree(work, ignore_errors=True)
 

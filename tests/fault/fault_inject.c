@@ -36,7 +36,8 @@
  *                      every one).
  *   FAULT_ACTION       "fail" (default); "kill": the matching call raises
  *                      SIGKILL instead of failing, so a program can be
- *                      killed at an exact point of its work; "log": the
+ *                      killed at an exact point of its work ("interrupt"
+ *                      and "terminate" raise SIGINT and SIGTERM instead); "log": the
  *                      call only goes into FAULT_LOG and succeeds (to count
  *                      the points where a kill could fall).
  *   FAULT_LOG          a file to which one line "OP PATH" is appended for
@@ -91,7 +92,7 @@ static struct {
   long long afterBytes; /* -1: no byte limit */
   long long afterCalls;
   long long times; /* -1: unlimited */
-  int kill;
+  int kill;  /* the signal a matching call raises, 0 for none */
   int logOnly;
   const char* log;
   long long matched;
@@ -128,7 +129,10 @@ static void Setup(void) {
   const char* times = getenv("FAULT_TIMES");
   g.times = times != NULL && *times != '\0' ? atoll(times) : -1;
   const char* action = getenv("FAULT_ACTION");
-  g.kill = action != NULL && strcmp(action, "kill") == 0;
+  g.kill = action != NULL && strcmp(action, "kill") == 0 ? SIGKILL
+           : action != NULL && strcmp(action, "interrupt") == 0 ? SIGINT
+           : action != NULL && strcmp(action, "terminate") == 0 ? SIGTERM
+                                                                 : 0;
   g.logOnly = action != NULL && strcmp(action, "log") == 0;
   g.log = getenv("FAULT_LOG");
   if (g.log != NULL && *g.log == '\0') g.log = NULL;
@@ -178,7 +182,7 @@ static int Strikes(const char* op, const char* path) {
   if (g.times >= 0 && index >= g.afterCalls + g.times) return 0;
   Log(op, path);
   if (g.logOnly) return 0;
-  if (g.kill) raise(SIGKILL);
+  if (g.kill) raise(g.kill);
   errno = g.error;
   return 1;
 }

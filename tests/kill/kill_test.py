@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Each rewriting program, killed with SIGKILL at many points of its work,
-leaves under each name either the old text or the complete new one.
+leaves under each name either the old text or the complete new one; ended
+by Ctrl-C or SIGTERM it also leaves no new file beside them.
 
 A program's file operations that change something (writes, syncs, closes,
 renames, links, deletes) are counted in one undisturbed run; then, for points
@@ -106,14 +107,19 @@ def check_program(name, program, fault, setup, seed, points):
         if output in files and new.get(output) == files[output] and output != "PROG.BAK":
             failures.append(f"{name}: the undisturbed run did not change {output}")
 
-    chosen = sorted(set([0, calls - 1] + random.Random(seed).sample(range(calls), min(points, calls))))
-    for point in chosen:
+    draw = random.Random(seed)
+    chosen = sorted(set([0, calls - 1] + draw.sample(range(calls), min(points, calls))))
+    # Ctrl-C and SIGTERM let the program remove its new files on the way out.
+    ends = [("kill", point) for point in chosen]
+    for action in ("interrupt", "terminate"):
+        ends += [(action, point) for point in sorted(set([0, calls - 1] + draw.sample(range(calls), min(3, calls))))]
+    for action, point in ends:
         work = prepare(files)
         killed = run(program, args, stdin, work,
-                     environment({"LD_PRELOAD": fault, "FAULT_OP": OPERATIONS, "FAULT_ACTION": "kill",
-                                  "FAULT_AFTER_CALLS": str(point)}))
+                     environment({"LD_PRELOAD": fault, "FAULT_OP": OPERATIONS, "FAULT_ACTION": action,
+                                  "FAULT_AFTER_CALLS": str(point), "FAULT_TIMES": "1"}))
         after = contents(work)
-        where = f"{name}, killed at operation {point} of {calls} (exit {killed.returncode})"
+        where = f"{name}, {action} at operation {point} of {calls} (exit {killed.returncode})"
         for file, data in after.items():
             if file in outputs:
                 allowed = [files.get(file), new.get(file)]
@@ -124,7 +130,7 @@ def check_program(name, program, fault, setup, seed, points):
             elif file in files:
                 if data != files[file]:
                     failures.append(f"{where}: the input {file} was changed")
-            elif not any(file.startswith(output + ".~") for output in outputs):
+            elif action != "kill" or not any(file.startswith(output + ".~") for output in outputs):
                 failures.append(f"{where}: {file} was left behind")
         for file in files:
             if file in outputs and file not in after and file != "PROG.BAK":
@@ -137,7 +143,8 @@ def check_program(name, program, fault, setup, seed, points):
                 if leftovers[0].encode() not in again.stdout or again.returncode != 1:
                     failures.append(f"{where}: the next run did not name {leftovers[0]}")
         shutil.rmtree(work)
-    print(f"{name}: {calls} operations, killed at {len(chosen)} of them")
+    print(f"{name}: {calls} operations, killed at {len(chosen)} of them, interrupted or terminated at "
+          f"{len(ends) - len(chosen)}")
     return failures
 
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <csignal>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -158,8 +159,8 @@ TEST_F(Programs, ResultWords) {
     uint16_t result;
   };
   const Case cases[] = {
-      {"EXIT7.SH", 7},        {"exit300.sh", 300 & 0xFF}, {"TERM.SH", 0x200}, {"int.sh", 0x100},
-      {"quit.sh", 0x100},     {"MISSING.EXE", 2},         {"NODIR\\X.EXE", 2}, {"PLAIN.SH", 5},
+      {"EXIT7.SH", 7},        {"exit300.sh", 300 & 0xFF}, {"TERM.SH", 0x200 | SIGTERM}, {"int.sh", 0x100 | SIGINT},
+      {"quit.sh", 0x100 | SIGQUIT},     {"MISSING.EXE", 2},         {"NODIR\\X.EXE", 2}, {"PLAIN.SH", 5},
       {"DIR.EXE", 5},         {"GARBAGE.EXE", 11},        {"NUL", 2},          {"Q:\\X.EXE", 2},
   };
   SetEnvironment("DOS_DRIVE_Q", std::nullopt);
@@ -178,6 +179,28 @@ TEST_F(Programs, TheChildSeesWhatWasWrittenBefore) {
   WriteScript("make.sh", "echo > made.txt");
   EXPECT_EQ(dos::RunProgram("make.sh", ""), 0);
   EXPECT_TRUE(dos::FileExists("MADE.TXT"));
+}
+
+TEST_F(Programs, AfterAProgramKeptListingsHoldOnlyWhileTheirFolderIsUnchanged) {
+  // An old folder whose listing was read is not read again after a program
+  // ran, but the dates of its files are looked at anew.
+  std::filesystem::create_directory("OLD");
+  WriteScript("OLD/A.TXT", "");
+  WriteScript("touch.sh", "touch -d '2001-02-03 04:05:06' OLD/A.TXT; : > NEW/MADE.TXT");
+  std::filesystem::create_directory("NEW");
+  const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 400);
+  std::filesystem::last_write_time("OLD/A.TXT", old);
+  std::filesystem::last_write_time("OLD", old);
+  dos::UseDirectoryCache(true);
+  dos::DosStamp before, after;
+  ASSERT_TRUE(dos::FindFileStamp("OLD\\a.txt", before));
+  EXPECT_FALSE(dos::FileExists("NEW\\MADE.TXT"));
+  EXPECT_EQ(dos::RunProgram("touch.sh", ""), 0);
+  ASSERT_TRUE(dos::FindFileStamp("OLD\\a.txt", after));
+  EXPECT_NE(before.date, after.date);
+  EXPECT_EQ(after.date, ((2001 - 1980) << 9) | (2 << 5) | 3);
+  // The changed folder is read again.
+  EXPECT_TRUE(dos::FileExists("NEW\\MADE.TXT"));
 }
 
 TEST_F(Programs, TheChildWritesToOurStandardOutputInOrder) {
@@ -206,7 +229,7 @@ TEST_F(Programs, TheCommandProcessor) {
   EXPECT_EQ(dos::RunCommandProcessor("/C exit 3"), 3);
   EXPECT_EQ(dos::RunCommandProcessor("/c echo one  two > OUT.TXT"), 0);
   EXPECT_EQ(ReadHostFile("OUT.TXT"), "one two\n");
-  EXPECT_EQ(dos::RunCommandProcessor("/C kill -TERM $$"), 0x200);
+  EXPECT_EQ(dos::RunCommandProcessor("/C kill -TERM $$"), 0x200 | SIGTERM);
 
   WriteArgumentLogger();
   SetEnvironment("COMSPEC", "ARGS.SH");
@@ -269,7 +292,7 @@ class InterruptWhileWaiting : public TempDirTest {};
 // runs, it must not end the program that waits for it.
 TEST_F(InterruptWhileWaiting, TheWaitingProgramGoesOn) {
   EXPECT_EQ(dos::RunProgram("/bin/sh", "-c \"kill -INT $PPID; kill -QUIT $PPID; exit 4\""), 4);
-  EXPECT_EQ(dos::RunProgram("/bin/sh", "-c \"kill -INT $$\""), 0x100);
+  EXPECT_EQ(dos::RunProgram("/bin/sh", "-c \"kill -INT $$\""), 0x100 | SIGINT);
 }
 
 }  // namespace

@@ -79,7 +79,11 @@ TEST_F(TextFileRead, LinesAndTheEndOfTheData) {
   const std::string junk(300, 'x');
   const ReadCase cases[] = {
       {"A CR CR LF B", "A\r\r\nB", {L("A", 0, 3), L("", 0, 5), L("B", 62, 6), E(true, 6), L("", 62, 6)}},
-      {"LF-only lines are one line", "A\nB\n", {L("A\nB\n", 62, 5), E(true, 5)}},
+      {"LF-only lines", "A\nB\n", {L("A", 0, 3), L("B", 0, 5), E(true, 5)}},
+      {"empty LF lines", "\n\nC", {L("", 0, 2), L("", 0, 3), L("C", 62, 4)}},
+      {"CR alone, then LF alone", "A\rB\nC", {L("A", 0, 3), L("B", 0, 5), L("C", 62, 6)}},
+      {"CR LF is one line end, LF CR two", "A\r\nB\n\rC", {L("A", 0, 4), L("B", 0, 6), L("", 0, 7), L("C", 62, 8)}},
+      {"LF before a Ctrl-Z", "A\n\x1a" "B\n", {L("A", 0, 3), E(true, 4)}},
       {"Ctrl-Z in the middle",
        "ONE\r\nTWO\x1aTHREE\r\n",
        {L("ONE", 0, 6), E(false, 6), L("TWO", 62, 9), E(true, 10)}},
@@ -96,7 +100,7 @@ TEST_F(TextFileRead, LinesAndTheEndOfTheData) {
       {"empty lines", "\r\n\r\n", {L("", 0, 3), L("", 0, 5), L("", 62, 5)}},
       {"blanks and tabs are kept", " \tA \r\n", {L(" \tA ", 0, 7)}},
       {"NUL bytes are text", "A\0B\r\n"s, {L("A\0B"s, 0, 6)}},
-      {"LF CR", "A\n\rB", {L("A\n", 0, 4), L("B", 62, 5)}},
+      {"LF CR", "A\n\rB", {L("A", 0, 3), L("", 0, 4), L("B", 62, 5)}},
   };
   for (const ReadCase& c : cases) Run(c);
 }
@@ -148,6 +152,8 @@ TEST_F(TextFileRead, AcrossTheReadAhead) {
   const ReadCase cases[] = {
       {"CR before the edge, LF after it", a + "\r\nB\r\n", {L(a, 0, kEdge + 2), L("B", 0, kEdge + 5)}},
       {"CR before the edge, other byte after it", a + "\rB", {L(a, 0, kEdge + 1), L("B", 62, kEdge + 2)}},
+      {"LF alone before the edge", a + "\nB\n", {L(a, 0, kEdge + 1), L("B", 0, kEdge + 3)}},
+      {"LF alone after the edge", a + "b\nC", {L(a + "b", 0, kEdge + 2), L("C", 62, kEdge + 3)}},
       {"a line longer than the read-ahead", x + "\r\nY", {L(x, 0, 70003), L("Y", 62, 70004)}},
       {"Ctrl-Z right at the edge", std::string(kEdge, 'z') + "\x1a" "after",
        {L(std::string(kEdge, 'z'), 62, kEdge + 1), E(true, kEdge + 2)}},
@@ -255,3 +261,56 @@ TEST_F(TextFileRead, AnOverlongLineIsDroppedWith14) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a text line reader must give from offset at of text without Ctrl-Z:
+// the line, and the offset after its line end.
+std::pair<std::string, size_t> ExpectedLine(const std::string& text, size_t at) {
+  size_t end = at;
+  while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+  size_t next = end;
+  if (next < text.size()) next += text[next] == '\r' && next + 1 < text.size() && text[next + 1] == '\n' ? 2 : 1;
+  return {text.substr(at, end - at), next};
+}
+
+}  // namespace
+
+TEST_F(TextFileRead, RandomLineEndsAndSeeksAgreeWithTheRule) {
+  // CR, LF and CR LF in every mix, lines of random length around the
+  // read-ahead edges, and seeks that make the reader start anywhere.
+  unsigned seed = 20261231;
+  auto next = [&seed](unsigned range) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 8) % range;
+  };
+  for (int round = 0; round < 6; ++round) {
+    std::string text;
+    while (text.size() < 200000) {
+      const unsigned kind = next(10);
+      const size_t length = kind == 0 ? 70000 + next(1000) : kind < 3 ? 0 : next(kind * 20);
+      text.append(length, static_cast<char>('a' + round));
+      const unsigned end = next(4);
+      text += end == 0 ? "\r" : end == 1 ? "\n" : end == 2 ? "\r\n" : "\n\r";
+    }
+    WriteHostFile("RANDOM.TXT", text);
+    dos::OpenFile("random.txt", 1, dos::OpenMode::Input);
+    ASSERT_EQ(dos::LastError(), 0);
+    size_t at = 0;
+    std::string line;
+    while (at < text.size()) {
+      if (next(50) == 0) {
+        at = next(static_cast<unsigned>(text.size()));
+        dos::SeekTo(1, static_cast<int32_t>(at + 1));
+      }
+      const auto [expected, after] = ExpectedLine(text, at);
+      ASSERT_FALSE(dos::AtEnd(1)) << "round " << round << " offset " << at;
+      dos::ReadLine(1, line);
+      ASSERT_EQ(line, expected) << "round " << round << " offset " << at;
+      ASSERT_EQ(dos::FilePosition(1), static_cast<int32_t>(after + 1)) << "round " << round << " offset " << at;
+      at = after;
+    }
+    EXPECT_TRUE(dos::AtEnd(1));
+    dos::CloseFile({1});
+  }
+}

@@ -22,6 +22,12 @@ TEST(PathFunctions, FileNamePartStripExtensionAddDefaultExtension) {
       {"A.B.C", "A.B.C", "A", "A.B.C"},
       {"OUT\\", "", "OUT\\", "OUT\\.BAS"},
       {"X;Y", "X;Y", "X;Y", "X;Y.BAS"},
+      {"/TMP/LM/TICTAC", "TICTAC", "/TMP/LM/TICTAC", "/TMP/LM/TICTAC.BAS"},
+      {"LM/TICTAC.BAS", "TICTAC.BAS", "LM/TICTAC", "LM/TICTAC.BAS"},
+      {"SRC.V2/PROG", "PROG", "SRC.V2/PROG", "SRC.V2/PROG.BAS"},
+      {"../PROG", "PROG", "../PROG", "../PROG.BAS"},
+      {"A\\B.C/D", "D", "A\\B.C/D", "A\\B.C/D.BAS"},
+      {"OUT/", "", "OUT/", "OUT/.BAS"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FileNamePart(c.path), c.namePart) << c.path;
@@ -32,12 +38,14 @@ TEST(PathFunctions, FileNamePartStripExtensionAddDefaultExtension) {
 
 TEST(IsValidFileName, Rules) {
   const char* valid[] = {"PROG.BA$", "D:\\SRC\\PROG.BA$", "OUT\\PROG.OB$", "A", "NUL.BI$",
-                         "C:PROG", "DIR.X\\FILE.Y", "PROG.", "\x80\xFE.TXT", "A~1!#$%&'()-@^_`{}"};
+                         "C:PROG", "DIR.X\\FILE.Y", "PROG.", "\x80\xFE.TXT", "A~1!#$%&'()-@^_`{}",
+                         "A/B", "/TMP/LM/TICTAC.BA$", "LM/TICTAC.BA$", "D:/SRC/P.X", "A\\B/C", "DIR.X/FILE.Y"};
   for (const char* name : valid) EXPECT_TRUE(IsValidFileName(name)) << name;
   const std::string tooLong = std::string(61, 'A') + ".BAS";
-  const char* invalid[] = {"", "D:.BA$", "D:", "A B", "A\tB", "A\"B", "A/B", "A[B", "A]B", "A*",
+  const char* invalid[] = {"", "D:.BA$", "D:", "A B", "A\tB", "A\"B", "A[B", "A]B", "A*",
                            "A?", "A|B", "A<B", "A>B", "A+B", "A=B", "A;B", "A,B", "1:X", "AB:X",
-                           "A\\\\B", ".PROG", "A\\.B", "A.B.C", "DIR\\", "C:\\DIR\\"};
+                           "A\\\\B", ".PROG", "A\\.B", "A.B.C", "DIR\\", "C:\\DIR\\",
+                           "A//B", "A\\/B", "A/\\B", "A/.B", "DIR/", "/", "../P.BA$", "DIR.X/F.Y.Z"};
   for (const char* name : invalid) EXPECT_FALSE(IsValidFileName(name)) << name;
   EXPECT_FALSE(IsValidFileName(tooLong));
   EXPECT_TRUE(IsValidFileName(tooLong.substr(1)));  // 64 characters

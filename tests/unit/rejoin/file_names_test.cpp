@@ -5,7 +5,7 @@
 namespace rejoin {
 namespace {
 
-TEST(FileNames, FromTheFirstDot) {
+TEST(FileNames, FromTheFirstDotOfTheLastComponent) {
   struct Case {
     const char* given;
     const char* source;
@@ -16,8 +16,16 @@ TEST(FileNames, FromTheFirstDot) {
       {"PROG.TXT", "PROG.TXT", "PROG.SPL", "PROG.TRN"},
       {"PROG.", "PROG.", "PROG.SPL", "PROG.TRN"},
       {"A.B.C", "A.B.C", "A.SPL", "A.TRN"},
-      {"..\\PROG", "..\\PROG", ".SPL", ".TRN"},
-      {"SRC.OLD\\PROG", "SRC.OLD\\PROG", "SRC.SPL", "SRC.TRN"},
+      {"..\\PROG", "..\\PROG.BAS", "..\\PROG.SPL", "..\\PROG.TRN"},
+      {"SRC.OLD\\PROG", "SRC.OLD\\PROG.BAS", "SRC.OLD\\PROG.SPL", "SRC.OLD\\PROG.TRN"},
+      {"./PROG", "./PROG.BAS", "./PROG.SPL", "./PROG.TRN"},
+      {"../SRC/PROG", "../SRC/PROG.BAS", "../SRC/PROG.SPL", "../SRC/PROG.TRN"},
+      {"SUB.D\\PROG", "SUB.D\\PROG.BAS", "SUB.D\\PROG.SPL", "SUB.D\\PROG.TRN"},
+      {"SUB.D/P.X.Y", "SUB.D/P.X.Y", "SUB.D/P.SPL", "SUB.D/P.TRN"},
+      {"A.B\\C.D/E.BAS", "A.B\\C.D/E.BAS", "A.B\\C.D/E.SPL", "A.B\\C.D/E.TRN"},
+      {"D:PROG", "D:PROG.BAS", "D:PROG.SPL", "D:PROG.TRN"},
+      {"D:.X", "D:.X", "D:.SPL", "D:.TRN"},
+      {"DIR.X\\", "DIR.X\\.BAS", "DIR.X\\.SPL", "DIR.X\\.TRN"},
       {"PROG ", "PROG .BAS", "PROG .SPL", "PROG .TRN"},
   };
   for (const Case& c : cases) {

@@ -1,0 +1,24 @@
+// The page that -h, --help and /? show.
+#pragma once
+#include <string_view>
+
+namespace rejoin {
+
+inline constexpr std::string_view kHelpPage =
+    "Usage: rejoin [SOURCE]\n"
+    "\n"
+    "Merges the edited literal and comment texts of a split file back into a\n"
+    "BASIC source: for PROG it reads PROG.BAS and PROG.SPL and writes the\n"
+    "merged source PROG.TRN. A name with an extension (prog.txt) is read as\n"
+    "it is, and the split and merged names take its base name. Without a\n"
+    "name, the program asks for one.\n"
+    "\n"
+    "  rejoin PROG          PROG.BAS + PROG.SPL -> PROG.TRN\n"
+    "  rejoin ../src/prog   ../SRC/PROG.BAS + ../SRC/PROG.SPL -> ../SRC/PROG.TRN\n"
+    "\n"
+    "  -h, --help, /?   show this page\n"
+    "  --version        show the version\n"
+    "\n"
+    "See the manual: man rejoin\n";
+
+}  // namespace rejoin

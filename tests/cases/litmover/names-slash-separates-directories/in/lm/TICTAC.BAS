@@ -1,0 +1,2 @@
+PRINT "Tic tac toe"
+PRINT "Your move?"

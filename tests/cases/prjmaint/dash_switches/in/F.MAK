@@ -1,0 +1,3 @@
+PROG.OBJ: PROG.BAS
+  bc prog.bas
+  echo not run

@@ -1,0 +1,2 @@
+PROG.OBJ: PROG.BAS
+  echo built from an absolute path

@@ -1,0 +1,2 @@
+PRINT "Hello", X        ' greeting
+PRINT "two"
