@@ -452,16 +452,20 @@ std::string FinalPath(const std::string& path) {
   return final;
 }
 
-void WriteStandard(int stream, std::string_view bytes) {
-  const HANDLE handle = StandardHandle(stream);
+namespace {
+// Console output is best effort: a closed pipe or a full disk ends it.
+void WriteAll(HANDLE handle, std::string_view bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
     DWORD n = 0;
     const DWORD ask = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1U << 20));
-    if (!WriteFile(handle, bytes.data() + done, ask, &n, nullptr) || n == 0) return;  // best effort
+    if (!WriteFile(handle, bytes.data() + done, ask, &n, nullptr) || n == 0) return;
     done += n;
   }
 }
+}  // namespace
+
+void WriteStandard(int stream, std::string_view bytes) { WriteAll(StandardHandle(stream), bytes); }
 
 bool IsTerminal(int stream) {
   DWORD mode = 0;
@@ -605,13 +609,7 @@ void WriteTerminal(std::string_view bytes) {
   const HANDLE console = CreateFileA("CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                      nullptr, OPEN_EXISTING, 0, nullptr);
   if (console == INVALID_HANDLE_VALUE) return;
-  size_t done = 0;
-  while (done < bytes.size()) {
-    DWORD n = 0;
-    const DWORD ask = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1U << 20));
-    if (!WriteFile(console, bytes.data() + done, ask, &n, nullptr) || n == 0) break;
-    done += n;
-  }
+  WriteAll(console, bytes);
   CloseHandle(console);
 }
 
