@@ -150,17 +150,29 @@ const std::vector<std::string>& Arguments();
 std::string CommandTail();
 std::vector<std::string> Environment();
 bool GetEnvironment(std::string_view name, std::string& value);
-// Start and wait; the DOS result word. Spawn hands over arguments one by one;
-// SpawnWithTail a DOS command tail (on POSIX split at blanks and tabs outside
-// double quotes, on Windows passed as it is).
-uint16_t Spawn(const std::string& path, const std::vector<std::string>& arguments);
-uint16_t SpawnWithTail(const std::string& path, std::string_view tail);
+// The first executable file of the name in the directories of PATH; "" when
+// there is none.
+std::string FindOnPath(const std::string& name);
+// Start and wait; the DOS result word. When the program cannot be started
+// at all, notStarted says why in words (it is "" otherwise). Spawn hands
+// over arguments one by one; SpawnWithTail a DOS command tail (on POSIX split
+// at blanks and tabs outside double quotes, on Windows passed as it is).
+uint16_t Spawn(const std::string& path, const std::vector<std::string>& arguments,
+               std::string& notStarted);
+uint16_t SpawnWithTail(const std::string& path, std::string_view tail, std::string& notStarted);
 // The command processor when COMSPEC names none.
 std::string DefaultCommandProcessor();
+// Whether that command processor runs DOS batch files itself (cmd.exe does;
+// on POSIX they go to DOSBox's).
+#ifdef _WIN32
+inline constexpr bool kProcessorRunsBatchFiles = true;
+#else
+inline constexpr bool kProcessorRunsBatchFiles = false;
+#endif
 // Starts the command processor with a DOS tail such as "/C text": on POSIX
 // "/C text" becomes the arguments -c and text, on Windows the tail is passed
 // as it is.
-uint16_t SpawnCommandProcessor(const std::string& path, std::string_view tail);
+uint16_t SpawnCommandProcessor(const std::string& path, std::string_view tail, std::string& notStarted);
 [[noreturn]] void Exit(int code);
 double SecondsSinceLocalMidnight();
 time_t Now();

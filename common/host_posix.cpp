@@ -540,7 +540,57 @@ bool GetEnvironment(std::string_view name, std::string& value) {
   return true;
 }
 
-uint16_t Spawn(const std::string& path, const std::vector<std::string>& arguments) {
+std::string FindOnPath(const std::string& name) {
+  std::string list;
+  if (!GetEnvironment("PATH", list)) return {};
+  size_t from = 0;
+  for (;;) {
+    const size_t end = std::min(list.find(':', from), list.size());
+    std::string directory = list.substr(from, end - from);
+    if (directory.empty()) directory = ".";
+    const std::string candidate = directory + "/" + name;
+    struct stat info {};
+    if (stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(candidate.c_str(), X_OK) == 0)
+      return candidate;
+    if (end == list.size()) return {};
+    from = end + 1;
+  }
+}
+
+namespace {
+// Why execve refused the file, in words.
+std::string WhyNotStarted(const std::string& path, int error) {
+  switch (error) {
+    case ENOENT: {
+      // The file is there (it was found): what is missing is the program
+      // that its "#!" line names.
+      std::string line;
+      if (const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+        char buffer[256];
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        close(fd);
+        if (n > 2 && buffer[0] == '#' && buffer[1] == '!') line.assign(buffer + 2, static_cast<size_t>(n - 2));
+      }
+      if (line.empty()) return "file not found";
+      line = line.substr(0, line.find_first_of("\r\n"));
+      const size_t start = line.find_first_not_of(" \t");
+      if (start == std::string::npos) return "its #! line names no interpreter";
+      line = line.substr(start, line.find_first_of(" \t", start) - start);
+      return "its interpreter " + line + " is missing";
+    }
+    case ENOTDIR: return "path not found";
+    case EACCES:
+    case EPERM: return "it is not executable (no permission to run it)";
+    case ENOEXEC: return "it is not in a format that this host can run";
+    case ENOMEM:
+    case E2BIG: return "not enough memory";
+    default: return std::strerror(error);
+  }
+}
+}  // namespace
+
+uint16_t Spawn(const std::string& path, const std::vector<std::string>& arguments, std::string& notStarted) {
+  notStarted.clear();
   std::vector<char*> argv;
   std::vector<std::string> copies(arguments);
   copies.insert(copies.begin(), path);
@@ -573,6 +623,7 @@ uint16_t Spawn(const std::string& path, const std::vector<std::string>& argument
   sigaction(SIGINT, &savedInterrupt, nullptr);
   sigaction(SIGQUIT, &savedQuit, nullptr);
   if (error != 0) {
+    notStarted = WhyNotStarted(path, error);
     switch (error) {
       case ENOENT:
       case ENOTDIR: return 2;
@@ -582,7 +633,10 @@ uint16_t Spawn(const std::string& path, const std::vector<std::string>& argument
       default: return 5;
     }
   }
-  if (!waited) return 5;
+  if (!waited) {
+    notStarted = "it could not be waited for";
+    return 5;
+  }
   if (WIFEXITED(status)) return static_cast<uint16_t>(WEXITSTATUS(status) & 0xFF);
   if (WIFSIGNALED(status)) {
     const int signal = WTERMSIG(status);
@@ -618,17 +672,19 @@ std::vector<std::string> SplitTail(std::string_view tail) {
 }
 }  // namespace
 
-uint16_t SpawnWithTail(const std::string& path, std::string_view tail) { return Spawn(path, SplitTail(tail)); }
+uint16_t SpawnWithTail(const std::string& path, std::string_view tail, std::string& notStarted) {
+  return Spawn(path, SplitTail(tail), notStarted);
+}
 
 std::string DefaultCommandProcessor() { return "/bin/sh"; }
 
-uint16_t SpawnCommandProcessor(const std::string& path, std::string_view tail) {
+uint16_t SpawnCommandProcessor(const std::string& path, std::string_view tail, std::string& notStarted) {
   if (tail.size() >= 2 && tail[0] == '/' && (tail[1] == 'C' || tail[1] == 'c')) {
     std::string_view text = tail.substr(2);
     if (!text.empty() && text[0] == ' ') text.remove_prefix(1);
-    return Spawn(path, {"-c", std::string(text)});
+    return Spawn(path, {"-c", std::string(text)}, notStarted);
   }
-  return SpawnWithTail(path, tail);
+  return SpawnWithTail(path, tail, notStarted);
 }
 
 void Exit(int code) { std::exit(code & 0xFF); }

@@ -158,7 +158,8 @@ HANDLE Inheritable(HANDLE handle) {
   return copy;
 }
 
-uint16_t Run(const std::string& path, std::string commandLine) {
+uint16_t Run(const std::string& path, std::string commandLine, std::string& notStarted) {
+  notStarted.clear();
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
@@ -186,14 +187,24 @@ uint16_t Run(const std::string& path, std::string commandLine) {
   if (!started) {
     switch (error) {
       case ERROR_FILE_NOT_FOUND:
+      case ERROR_INVALID_NAME:
+        notStarted = "file not found";
+        return 2;
       case ERROR_PATH_NOT_FOUND:
-      case ERROR_INVALID_NAME: return 2;
+        notStarted = "path not found";
+        return 2;
       case ERROR_NOT_ENOUGH_MEMORY:
-      case ERROR_OUTOFMEMORY: return 8;
+      case ERROR_OUTOFMEMORY:
+        notStarted = "not enough memory";
+        return 8;
       case ERROR_BAD_EXE_FORMAT:
       case ERROR_BAD_FORMAT:
-      case ERROR_EXE_MACHINE_TYPE_MISMATCH: return 11;
-      default: return 5;
+      case ERROR_EXE_MACHINE_TYPE_MISMATCH:
+        notStarted = "it is not in a format that this host can run";
+        return 11;
+      default:
+        notStarted = "access denied (system error " + std::to_string(error) + ")";
+        return 5;
     }
   }
   if (!waited) return 5;
@@ -729,16 +740,32 @@ bool GetEnvironment(std::string_view name, std::string& value) {
   }
 }
 
-uint16_t Spawn(const std::string& path, const std::vector<std::string>& arguments) {
-  std::string commandLine = ProgramWord(path);
-  for (const std::string& argument : arguments) commandLine += " " + Quoted(argument);
-  return Run(path, commandLine);
+std::string FindOnPath(const std::string& name) {
+  std::string list;
+  if (!GetEnvironment("PATH", list)) return {};
+  size_t from = 0;
+  for (;;) {
+    const size_t end = std::min(list.find(';', from), list.size());
+    std::string directory = list.substr(from, end - from);
+    if (directory.empty()) directory = ".";
+    const char last = directory.back();
+    const std::string candidate = directory + (last == '\\' || last == '/' || last == ':' ? "" : "\\") + name;
+    if (KindOf(candidate) == PathKind::File) return candidate;
+    if (end == list.size()) return {};
+    from = end + 1;
+  }
 }
 
-uint16_t SpawnWithTail(const std::string& path, std::string_view tail) {
+uint16_t Spawn(const std::string& path, const std::vector<std::string>& arguments, std::string& notStarted) {
+  std::string commandLine = ProgramWord(path);
+  for (const std::string& argument : arguments) commandLine += " " + Quoted(argument);
+  return Run(path, commandLine, notStarted);
+}
+
+uint16_t SpawnWithTail(const std::string& path, std::string_view tail, std::string& notStarted) {
   std::string commandLine = ProgramWord(path);
   if (!tail.empty()) commandLine += " " + std::string(tail);
-  return Run(path, commandLine);
+  return Run(path, commandLine, notStarted);
 }
 
 std::string DefaultCommandProcessor() {
@@ -747,8 +774,8 @@ std::string DefaultCommandProcessor() {
   return "C:\\Windows\\system32\\cmd.exe";
 }
 
-uint16_t SpawnCommandProcessor(const std::string& path, std::string_view tail) {
-  return SpawnWithTail(path, tail);
+uint16_t SpawnCommandProcessor(const std::string& path, std::string_view tail, std::string& notStarted) {
+  return SpawnWithTail(path, tail, notStarted);
 }
 
 void Exit(int code) { std::exit(code & 0xFF); }

@@ -1,11 +1,14 @@
 #include "common/system.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "common/dos_names.h"
+#include "common/dosbox.h"
 #include "common/errors.h"
 #include "common/file_table.h"
 #include "common/host.h"
+#include "common/text.h"
 
 namespace dos {
 
@@ -19,20 +22,74 @@ int32_t FigureFrom(const char* variable, int32_t fallback) {
   return figure > INT32_MAX ? INT32_MAX : static_cast<int32_t>(figure);
 }
 
-enum class StartAs { Program, CommandProcessor };
+// What went wrong with the last run in a way its result cannot tell.
+std::string g_runProblem;
 
-uint16_t Start(std::string_view programFile, std::string_view tail, StartAs as) {
-  const names::Resolved resolved = names::Resolve(programFile);
-  if (resolved.kind != names::Resolved::Kind::Path) return 2;
-  // The child must see what was written so far, and may change any file.
+// Runs a child: it must see what was written so far, and may change any file.
+template <typename Run>
+uint16_t AsChild(Run run) {
   FlushAllFiles();
   names::DropCache();
-  const uint16_t result = as == StartAs::CommandProcessor ? host::SpawnCommandProcessor(resolved.path, tail)
-                                                         : host::SpawnWithTail(resolved.path, tail);
+  const uint16_t result = run();
   names::DropCache();
   // What was read ahead of files still open may have changed meanwhile.
   for (FileSlot& slot : TheFileTable().slots) DropReadAhead(slot);
   return result;
+}
+
+enum class StartAs { Program, CommandProcessor };
+
+uint16_t Start(std::string_view programFile, std::string_view tail, StartAs as) {
+  const names::Resolved resolved = names::Resolve(programFile);
+  if (resolved.kind != names::Resolved::Kind::Path) {
+    g_runProblem = std::string(programFile) + " cannot be started: file not found";
+    return 2;
+  }
+  return AsChild([&] {
+    std::string notStarted;
+    const uint16_t result = as == StartAs::CommandProcessor
+                                ? host::SpawnCommandProcessor(resolved.path, tail, notStarted)
+                                : host::SpawnWithTail(resolved.path, tail, notStarted);
+    if (!notStarted.empty()) g_runProblem = std::string(programFile) + " cannot be started: " + notStarted;
+    return result;
+  });
+}
+
+// The result word of a run in DOSBox, as a started program's would be.
+uint16_t RunDos(const DosCommand& command, std::string_view shownName) {
+  return AsChild([&]() -> uint16_t {
+    const DosRunOutcome outcome = RunInDosbox(command);
+    switch (outcome.kind) {
+      case DosRunOutcome::Kind::Ended: return static_cast<uint16_t>(outcome.exitCode & 0xFF);
+      case DosRunOutcome::Kind::NotStarted:
+        g_runProblem = std::string(shownName) + " cannot be started: " + outcome.reason;
+        return 11;
+      case DosRunOutcome::Kind::TimedOut:
+        g_runProblem = std::string(shownName) + " did not end within " + std::to_string(outcome.timeLimit) +
+                       " seconds (DOSRUN_TIMEOUT); DOSBox was stopped";
+        return static_cast<uint16_t>(0x200 | (outcome.signal & 0xFF));
+      case DosRunOutcome::Kind::Interrupted:
+        if (!IsInterruptKey(outcome.signal)) EndBySignal(outcome.signal);
+        return static_cast<uint16_t>(0x100 | (outcome.signal & 0xFF));
+    }
+    return 0x200;
+  });
+}
+
+// The command processor named without a folder is looked for along PATH,
+// as a shell would; a DOS name with a folder or drive is used as it is.
+std::string ProcessorFile(const std::string& processor) {
+  if (processor.find_first_of("/\\:") != std::string::npos) return processor;
+  const std::string found = host::FindOnPath(processor);
+  return found.empty() ? processor : found;
+}
+
+bool IsBatchFile(std::string_view name) {
+  const size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos || name.find_first_of("/\\:", dot) != std::string_view::npos) return false;
+  if (UpperCase(name.substr(dot)) != ".BAT") return false;
+  const names::Resolved resolved = names::Resolve(name);
+  return resolved.kind == names::Resolved::Kind::Path && host::KindOf(resolved.path) == host::PathKind::File;
 }
 }  // namespace
 
@@ -67,15 +124,34 @@ bool EnvironmentHas(std::string_view name) {
 }
 
 uint16_t RunProgram(std::string_view programFile, std::string_view tail) {
+  g_runProblem.clear();
+  if (IsDosExecutable(programFile))
+    return RunDos({DosCommandKind::Program, std::string(programFile), std::string(tail)}, programFile);
   return Start(programFile, tail, StartAs::Program);
 }
 
 uint16_t RunCommandProcessor(std::string_view tail) {
+  g_runProblem.clear();
   std::string processor;
-  if (!host::GetEnvironment("COMSPEC", processor) || processor.empty())
-    processor = host::DefaultCommandProcessor();
+  const bool named = host::GetEnvironment("COMSPEC", processor) && !processor.empty();
+  const bool commandLine = tail.size() >= 2 && tail[0] == '/' && (tail[1] == 'C' || tail[1] == 'c');
+  std::string_view text = commandLine ? tail.substr(2) : std::string_view();
+  if (!text.empty() && text[0] == ' ') text.remove_prefix(1);
+  if (commandLine && !named && !host::kProcessorRunsBatchFiles) {
+    // A batch file is DOS's: DOSBox's command processor runs it.
+    const size_t end = std::min(text.find_first_of(" \t"), text.size());
+    const std::string word(text.substr(0, end));
+    if (IsBatchFile(word))
+      return RunDos({DosCommandKind::Batch, word, TrimLeft(text.substr(end))}, word);
+  }
+  if (!named) processor = host::DefaultCommandProcessor();
+  processor = ProcessorFile(processor);
+  if (IsDosExecutable(processor))
+    return RunDos({DosCommandKind::CommandLine, processor, std::string(tail)}, processor);
   return Start(processor, tail, StartAs::CommandProcessor);
 }
+
+std::string LastRunProblem() { return g_runProblem; }
 
 DosStamp Today() {
   time_t now = host::Now();

@@ -32,11 +32,20 @@ bool EnvironmentHas(std::string_view name);
 // the kind of ending in the high byte (1 Ctrl-C, 2 another signal), and for
 // those two the host's signal number in the low byte; a program that cannot
 // be started gives the DOS error (2, 5, 8, 11).
+// A DOS executable (an MZ .EXE, a .COM that is not a host executable) runs
+// in DOSBox (common/dosbox.h); the result is its exit code, 11 when it
+// cannot be started.
 uint16_t RunProgram(std::string_view programFile, std::string_view tail);
 // Start the command processor (COMSPEC, else /bin/sh on POSIX and cmd.exe on
 // Windows) with a tail such as "/C COPY A B"; on POSIX "/C text" becomes the
-// arguments -c and text, Windows gets the tail as it is.
+// arguments -c and text, Windows gets the tail as it is. A COMSPEC without a
+// folder is looked for along PATH. On POSIX with COMSPEC unset, a "/C" text
+// whose first word is a batch file runs in DOSBox's command processor.
 uint16_t RunCommandProcessor(std::string_view tail);
+// What went wrong with the last RunProgram or RunCommandProcessor in a way
+// that its result cannot tell, as a line naming the program ("BC.COM cannot
+// be started: ..."); "" when nothing did.
+std::string LastRunProblem();
 
 // The date and time now, as DOS keeps them. SOURCE_DATE_EPOCH (seconds
 // since 1970), when set, stands for now, so that output is reproducible.

@@ -111,6 +111,8 @@ bool RunCommand(MakeState& state, const std::string& command) {
   } else {
     result = dos::RunProgram(program, arguments);
   }
+  // A program that could not be started at all is named, with the reason.
+  if (const std::string problem = dos::LastRunProblem(); !problem.empty()) dos::WriteLine(problem);
   dos::WriteLine();
   const bool failed = result != 0 && !ignored;
   if (failed) ReportFailedCommand(command, result);

@@ -39,11 +39,16 @@ A case is a directory:
              in/; every file of out/ must be there.
   deleted    paths of in/ that the run is expected to remove
   ignore     glob patterns of paths not compared (names made from the clock)
+  requires   what the case needs, one a line: a program looked for on the
+             case's PATH, or a path (@HELPERS@ and the like allowed). When
+             one is missing the case is skipped (exit code 77), except in CI
+             (CI set), where that is a failure.
   posix-only, windows-only
-             the case holds on that kind of host only (the file says why);
+             the case holds on that kind of host only (the file says why;
+             beside the cases of a program, for all of them);
              elsewhere it is reported as skipped (exit code 77). A case
-             whose env uses @FAULT@, or that has expect_modes, is
-             posix-only.
+             whose env uses @FAULT@, that has expect_modes or that requires
+             anything (DOSBox and its programs) is posix-only.
   stdout.windows, stderr.windows
              what a Windows host writes instead, where it differs by more
              than its CR LF line ends; @WBIN@ there is the program's folder
@@ -152,8 +157,11 @@ def main():
     update = os.environ.get("GOLDEN_UPDATE") == "1"
     windows = options.host == "windows"
     other_host = "posix-only" if windows else "windows-only"
-    if os.path.exists(os.path.join(case, other_host)):
-        reason = read(os.path.join(case, other_host)).decode("latin-1").strip()
+    # A marker beside the cases of a program holds for all of them.
+    for marked in (case, os.path.dirname(case)):
+        if not os.path.exists(os.path.join(marked, other_host)):
+            continue
+        reason = read(os.path.join(marked, other_host)).decode("latin-1").strip()
         print(f"skipped: {other_host}: {reason}")
         return SKIPPED
     if windows and b"@FAULT@" in read(os.path.join(case, "env")):
@@ -161,6 +169,9 @@ def main():
         return SKIPPED
     if windows and os.path.exists(os.path.join(case, "expect_modes")):
         print("skipped: posix-only: POSIX access rights (modes) of the files written")
+        return SKIPPED
+    if windows and os.path.exists(os.path.join(case, "requires")):
+        print("skipped: posix-only: DOS programs run in DOSBox on a POSIX host only")
         return SKIPPED
     own_only = os.path.exists(os.path.join(case, "windows-only" if windows else "posix-only"))
 
@@ -201,6 +212,18 @@ def main():
                 env["PATH"] = "/usr/bin:/bin"
             env["QBENV_UNSET"] = ";".join(n for n in WINE_SETS if "QBENV_SET_" + n not in env)
 
+        for need in lines_of(os.path.join(case, "requires")):
+            if not need:
+                continue
+            need = subst(need)
+            found = os.path.exists(need) if "/" in need else shutil.which(need, path=env.get("PATH", ""))
+            if not found:
+                if os.environ.get("CI"):
+                    print(f"FAIL: the case needs {need}, which is missing")
+                    return 1
+                print(f"SKIP: the case needs {need}, which is missing")
+                return SKIPPED
+
         inputs = os.path.join(case, "in")
         if os.path.isdir(inputs):
             shutil.copytree(inputs, work, symlinks=True, dirs_exist_ok=True)
@@ -217,6 +240,8 @@ def main():
                 if windows and options.helpers and target.startswith(options.helpers) \
                         and os.path.exists(target + ".exe"):
                     target += ".exe"
+                # A folder that holds nothing but links is not in git.
+                os.makedirs(os.path.dirname(os.path.join(work, name)), exist_ok=True)
                 os.symlink(target, os.path.join(work, name))
         for line in lines_of(os.path.join(case, "modes")):
             if line:

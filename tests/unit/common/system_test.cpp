@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/console.h"
+#include "common/dosbox.h"
 #include "common/files.h"
 #include "common/system.h"
 #include "fixture.h"
@@ -151,7 +152,8 @@ TEST_F(Programs, ResultWords) {
   WriteScript("int.sh", "kill -INT $$");
   WriteScript("quit.sh", "kill -QUIT $$");
   WriteScript("plain.sh", "exit 0", 0644);
-  WriteHostFile("garbage.exe", "MZ not a host program\n");
+  // No "MZ": a DOS program would run in DOSBox.
+  WriteHostFile("garbage.exe", "not a host program\n");
   chmod("garbage.exe", 0755);
   std::filesystem::create_directory("DIR.EXE");
   struct Case {
@@ -249,6 +251,73 @@ TEST_F(Programs, TheCommandProcessor) {
   }
   SetEnvironment("COMSPEC", "NOSUCH.COM");
   EXPECT_EQ(dos::RunCommandProcessor("/C exit 3"), 2);
+  EXPECT_EQ(dos::LastRunProblem(), "NOSUCH.COM cannot be started: file not found");
+  // A command processor named without a folder is looked for along PATH.
+  SetEnvironment("PATH", Dir());
+  SetEnvironment("COMSPEC", "args.sh");
+  EXPECT_EQ(dos::RunCommandProcessor("/C echo hi"), 0);
+  EXPECT_EQ(ReadHostFile("ARGS.OUT"), "[-c][echo hi]");
+  EXPECT_EQ(dos::LastRunProblem(), "");
+}
+
+TEST_F(Programs, DosExecutablesAreKnownByTheirFirstBytes) {
+  const std::string elf = ReadHostFile("/bin/true");
+  const struct {
+    const char* name;
+    std::string bytes;
+    bool dos;
+  } cases[] = {
+      {"A.EXE", "MZ\x90\x00", true},         {"b.exe", "ZM\x90\x00", true},
+      {"C.EXE", "#!/bin/sh\n", false},        {"D.EXE", elf, false},
+      {"E.EXE", "M", false},                   {"F.COM", "\xb8\x00\x4c\xcd\x21", true},
+      {"G.COM", "#!/bin/sh\n", false},        {"H.COM", elf, false},
+      {"I.COM", "", true},                     {"J.COM", "MZ", true},
+      {"K.BAT", "MZ", false},                  {"L.TXT", "MZ", false},
+  };
+  for (const auto& c : cases) WriteHostFile(c.name, c.bytes);
+  for (const auto& c : cases) EXPECT_EQ(dos::IsDosExecutable(c.name), c.dos) << c.name;
+  std::filesystem::create_directory("DIR.COM");
+  EXPECT_FALSE(dos::IsDosExecutable("DIR.COM"));
+  EXPECT_FALSE(dos::IsDosExecutable("MISSING.COM"));
+  EXPECT_TRUE(dos::IsDosExecutable("a.exe")) << "names are found without regard to case";
+  EXPECT_FALSE(dos::IsDosExecutable("X.EXE\\A.EXE"));
+}
+
+TEST_F(Programs, WhyAProgramCannotBeStarted) {
+  WriteScript("plain.sh", "exit 0", 0644);
+  WriteHostFile("interp.sh", "#!/nonexistent/shell -e\nexit 0\n");
+  chmod("interp.sh", 0755);
+  WriteHostFile("garbage.exe", "not a host program\n");
+  chmod("garbage.exe", 0755);
+  WriteScript("fine.sh", "exit 4");
+  WriteHostFile("TOOL.COM", "\xb8\x00\x4c\xcd\x21");
+  WriteHostFile("BUILD.BAT", "@ECHO OFF\r\n");
+  // No DOSBox to be had: the DOS program and the batch file cannot be run,
+  // and the batch file is never handed to /bin/sh.
+  SetEnvironment("DOSBOX", Dir() + "/no-dosbox");
+  SetEnvironment("COMSPEC", std::nullopt);
+  const std::string noDosbox = "cannot be started: DOSBOX names \"" + Dir() + "/no-dosbox\", which is not a program that can be run";
+  const struct {
+    const char* program;
+    uint16_t result;
+    std::string problem;
+  } cases[] = {
+      {"PLAIN.SH", 5, "PLAIN.SH cannot be started: it is not executable (no permission to run it)"},
+      {"interp.sh", 2, "interp.sh cannot be started: its interpreter /nonexistent/shell is missing"},
+      {"GARBAGE.EXE", 11, "GARBAGE.EXE cannot be started: it is not in a format that this host can run"},
+      {"MISSING.EXE", 2, "MISSING.EXE cannot be started: file not found"},
+      {"fine.sh", 4, ""},
+      {"TOOL.COM", 11, "TOOL.COM " + noDosbox},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(dos::RunProgram(c.program, ""), c.result) << c.program;
+    EXPECT_EQ(dos::LastRunProblem(), c.problem) << c.program;
+  }
+  EXPECT_EQ(dos::RunCommandProcessor("/C BUILD.BAT x"), 11);
+  EXPECT_EQ(dos::LastRunProblem(), "BUILD.BAT " + noDosbox);
+  // Anything else still goes to /bin/sh.
+  EXPECT_EQ(dos::RunCommandProcessor("/C exit 5"), 5);
+  EXPECT_EQ(dos::LastRunProblem(), "");
 }
 
 }  // namespace

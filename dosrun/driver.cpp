@@ -1,0 +1,123 @@
+#include "driver.h"
+
+#include "common/console.h"
+#include "common/help.h"
+#include "common/system.h"
+#include "program_search.h"
+
+namespace dosrun {
+
+namespace {
+
+constexpr std::string_view kUsagePage =
+    "Usage: dosrun PROGRAM [ARGUMENTS...]\n"
+    "       dosrun /C TEXT      (also -c TEXT)\n"
+    "\n"
+    "Runs a DOS program, or a line of DOSBox's command processor (COPY, DEL,\n"
+    "batch files, redirection), in DOSBox without window or sound, and ends\n"
+    "with the program's exit code.\n"
+    "\n"
+    "PROGRAM without extension is tried as .COM, .EXE and .BAT, in the current\n"
+    "folder and then along PATH. The current folder is the current drive and\n"
+    "folder, and each DOS_DRIVE_X folder is drive X:. Standard input (unless it\n"
+    "is a terminal) is the program's, and what it writes to standard output\n"
+    "comes out on standard output.\n"
+    "\n"
+    "Environment:\n"
+    "  DOSBOX          the DOSBox to run (else dosbox-x, dosbox-staging or\n"
+    "                  dosbox, the first found on PATH)\n"
+    "  DOSRUN_TIMEOUT  seconds before DOSBox is stopped (default 600)\n"
+    "  DOS_DRIVE_X     the folder of drive X:\n"
+    "  TMPDIR          where the run's private temporary folder is made\n"
+    "\n"
+    "Exit codes: the program's (0-255); 2 usage; 124 time limit reached;\n"
+    "126 cannot be started; 127 no such program, or no DOSBox.\n";
+
+}  // namespace
+
+bool PrepareCommand(RunState& state, std::string& message, int& exitCode) {
+  const Invocation& invocation = state.invocation;
+  dos::DosCommand& command = state.command;
+  if (invocation.kind == Invocation::Kind::Usage) {
+    message = "Usage: dosrun PROGRAM [ARGUMENTS...]  or  dosrun /C TEXT  (dosrun --help tells more)";
+    exitCode = kExitUsage;
+    return false;
+  }
+  if (invocation.kind == Invocation::Kind::Program) {
+    command.file = FindProgramFile(invocation.program, true);
+    state.shownName = command.file.empty() ? invocation.program : command.file;
+    if (command.file.empty()) {
+      message = "dosrun: " + invocation.program + ": no such program (.COM, .EXE or .BAT) here or along PATH";
+      exitCode = kExitNotFound;
+      return false;
+    }
+    command.tail = invocation.tail;
+    if (ExtensionOf(command.file) == ".BAT") {
+      command.kind = dos::DosCommandKind::Batch;
+    } else if (dos::IsDosExecutable(command.file)) {
+      command.kind = dos::DosCommandKind::Program;
+    } else {
+      message = "dosrun: " + command.file + " is not a DOS program";
+      exitCode = kExitNotStarted;
+      return false;
+    }
+    return true;
+  }
+
+  // A command line: its first word may name a batch file or a DOS program
+  // that the host must make reachable; everything else is DOSBox's to read.
+  state.shownName = invocation.tail;
+  const std::string& text = invocation.tail;
+  const size_t start = text.find_first_not_of(" \t");
+  const size_t end = std::min(text.find_first_of(" \t", start), text.size());
+  const std::string word = text.substr(start, end - start);
+  std::string rest = text.substr(end);
+  if (!rest.empty()) rest.erase(0, 1);
+  const std::string file = IsInternalCommand(word) ? std::string() : FindProgramFile(word, false);
+  if (!file.empty() && ExtensionOf(file) == ".BAT") {
+    command = {dos::DosCommandKind::Batch, file, rest};
+  } else if (!file.empty() && dos::IsDosExecutable(file)) {
+    command = {dos::DosCommandKind::CommandLine, file, rest};
+  } else {
+    command = {dos::DosCommandKind::CommandLine, "", text};
+  }
+  return true;
+}
+
+int ExitCodeOf(const RunState& state, const dos::DosRunOutcome& outcome, std::string& message) {
+  message.clear();
+  switch (outcome.kind) {
+    case dos::DosRunOutcome::Kind::Ended: return outcome.exitCode;
+    case dos::DosRunOutcome::Kind::NotStarted:
+      if (outcome.noDosbox) {
+        message = "dosrun: " + outcome.reason;
+        return kExitNotFound;
+      }
+      message = "dosrun: " + state.shownName + " cannot be started: " + outcome.reason;
+      return kExitNotStarted;
+    case dos::DosRunOutcome::Kind::TimedOut:
+      message = "dosrun: " + state.shownName + " did not end within " + std::to_string(outcome.timeLimit) +
+                " seconds (DOSRUN_TIMEOUT); DOSBox was stopped";
+      return kExitTimeLimit;
+    case dos::DosRunOutcome::Kind::Interrupted: break;
+  }
+  return kExitNotStarted;
+}
+
+void Run(RunState& state) {
+  dos::AnswerHelpRequest("dosrun", kUsagePage);
+  state.invocation = ParseInvocation(dos::CommandTail());
+  std::string message;
+  int exitCode = 0;
+  if (!PrepareCommand(state, message, exitCode)) {
+    dos::WriteErrorLine(message);
+    dos::EndProgram(exitCode);
+  }
+  const dos::DosRunOutcome outcome = dos::RunInDosbox(state.command);
+  if (outcome.kind == dos::DosRunOutcome::Kind::Interrupted) dos::EndBySignal(outcome.signal);
+  exitCode = ExitCodeOf(state, outcome, message);
+  if (!message.empty()) dos::WriteErrorLine(message);
+  dos::EndProgram(exitCode);
+}
+
+}  // namespace dosrun

@@ -1,0 +1,21 @@
+// Where the file is that a program name stands for: .COM, .EXE and .BAT are
+// tried in this order for a name without extension, as DOS tries them.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace dosrun {
+
+// The DOS name of the file: a name with a folder or drive is looked for
+// there alone; any other in the current folder, then, when alongPath is set,
+// in each folder of PATH. "" when there is none.
+std::string FindProgramFile(std::string_view name, bool alongPath);
+
+// True for the first word of a command line that DOS's command processor
+// takes as one of its own commands (COPY, DEL, ...), before any file.
+bool IsInternalCommand(std::string_view word);
+
+// The extension of the last component with its dot, in upper case, or "".
+std::string ExtensionOf(std::string_view name);
+
+}  // namespace dosrun

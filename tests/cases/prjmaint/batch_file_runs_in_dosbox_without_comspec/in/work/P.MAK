@@ -1,0 +1,3 @@
+T:
+  BUILD final
+  echo never

@@ -1,0 +1,2 @@
+T:
+  copy a.txt b.txt >log 7

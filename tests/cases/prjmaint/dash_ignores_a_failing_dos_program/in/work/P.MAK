@@ -1,0 +1,3 @@
+T:
+  -TAILEXIT 1 ignored
+  TAILEXIT 0 next

@@ -1,0 +1,3 @@
+T:
+  TAILEXIT 255 ignored
+  TAILEXIT 0 next

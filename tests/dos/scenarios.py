@@ -1,0 +1,275 @@
+#!/usr/bin/env python3
+"""End-to-end runs through DOSBox that a golden case cannot express: file
+dates, a second PRJMAINT run, the time limit, Ctrl-C and termination, an
+idle standard input, and the one-command build of examples/.
+
+    scenarios.py --bin BUILD_DIR --helpers HELPERS_DIR [--source SOURCE_DIR] SCENARIO
+
+Each scenario runs in a fresh temporary folder with its own TMPDIR, and
+checks at the end that DOSBox left no process and the run no temporary file.
+Without DOSBox or the assembled DOS programs it ends with 77 (skipped),
+except in CI (CI set), where that is a failure.
+"""
+import argparse
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIPPED = 77
+LIMIT = 120  # seconds for any one run, far above what a run takes
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, what):
+    if not condition:
+        raise Failure(what)
+
+
+class Scene:
+    def __init__(self, options, root):
+        self.bin = options.bin
+        self.source = options.source
+        self.helpers = options.helpers
+        self.root = root
+        self.work = os.path.join(root, "work")
+        self.tmp = os.path.join(root, "tmp")
+        os.makedirs(self.work)
+        os.makedirs(self.tmp)
+        self.env = {"PATH": "/usr/bin:/bin", "TZ": "UTC", "LC_ALL": "C", "HOME": root,
+                    "TMPDIR": self.tmp}
+        for name in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "DOSBOX"):
+            if name in os.environ:
+                self.env[name] = os.environ[name]
+
+    def program(self, name):
+        shutil.copy(os.path.join(self.helpers, name), os.path.join(self.work, name))
+
+    def write(self, name, data, mtime=None):
+        path = os.path.join(self.work, name)
+        with open(path, "wb") as f:
+            f.write(data)
+        if mtime is not None:
+            os.utime(path, (mtime, mtime))
+
+    def tool(self, name):
+        return os.path.join(self.bin, name, name)
+
+    def run(self, args, stdin=b"", env=None):
+        return subprocess.run(args, cwd=self.work, env={**self.env, **(env or {})}, input=stdin,
+                              capture_output=True, timeout=LIMIT, start_new_session=True)
+
+    def start(self, args, env=None):
+        return subprocess.Popen(args, cwd=self.work, env={**self.env, **(env or {})},
+                                stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                stderr=subprocess.PIPE, start_new_session=True)
+
+    def dosbox_processes(self):
+        """DOSBox processes started for this scene (their settings are in our TMPDIR)."""
+        found = []
+        for pid in os.listdir("/proc"):
+            if not pid.isdigit():
+                continue
+            try:
+                with open(f"/proc/{pid}/cmdline", "rb") as f:
+                    if self.tmp.encode() in f.read():
+                        found.append(int(pid))
+            except OSError:
+                pass
+        return found
+
+    def wait_for_dosbox(self):
+        deadline = time.monotonic() + LIMIT
+        while time.monotonic() < deadline:
+            if self.dosbox_processes() and os.listdir(self.tmp):
+                time.sleep(1.0)  # let the DOS program get going
+                return
+            time.sleep(0.05)
+        raise Failure("DOSBox never started")
+
+    def check_clean(self):
+        deadline = time.monotonic() + 10
+        while self.dosbox_processes() and time.monotonic() < deadline:
+            time.sleep(0.1)
+        check(not self.dosbox_processes(), "a DOSBox process is left running")
+        check(os.listdir(self.tmp) == [], f"temporary files left behind: {os.listdir(self.tmp)}")
+
+
+def dates(scene):
+    """Files made, changed and deleted by the DOS program, with their dates."""
+    scene.program("COPYFILE.EXE")
+    old = time.time() - 86400 * 400
+    scene.write("SOURCE.TXT", b"data\r\n", old)
+    scene.write("TARGET.TXT", b"to be replaced\r\n", old)
+    scene.write("GONE.TXT", b"x", old)
+    before = time.time()
+    run = scene.run([scene.tool("dosrun"), "COPYFILE", "SOURCE.TXT", "TARGET.TXT"])
+    check(run.returncode == 0, f"copy: exit code {run.returncode}, {run.stderr!r}")
+    target = os.path.join(scene.work, "TARGET.TXT")
+    with open(target, "rb") as f:
+        check(f.read() == b"data\r\n", "TARGET.TXT does not hold the copy")
+    stamp = os.stat(target).st_mtime
+    check(before - 2 <= stamp <= time.time() + 2, f"TARGET.TXT dated {stamp}, not now ({before})")
+    check(abs(os.stat(os.path.join(scene.work, "SOURCE.TXT")).st_mtime - old) < 1,
+          "the date of SOURCE.TXT, which was only read, changed")
+    run = scene.run([scene.tool("dosrun"), "/C", "del", "gone.txt"])
+    check(run.returncode == 0, f"del: exit code {run.returncode}")
+    check(sorted(os.listdir(scene.work)) == ["COPYFILE.EXE", "SOURCE.TXT", "TARGET.TXT"],
+          f"files afterwards: {sorted(os.listdir(scene.work))}")
+    scene.check_clean()
+
+
+def second_run(scene):
+    """PRJMAINT builds with a DOS program, then finds everything up to date."""
+    scene.program("COPYFILE.EXE")
+    scene.program("TAILEXIT.COM")
+    old = time.time() - 86400
+    scene.write("PROG.BAS", b"PRINT 1\r\n", old)
+    scene.write("PROG.MAK", b"PROG.OBJ: PROG.BAS\r\n  COPYFILE $*.BAS $*.OBJ\r\n\r\n"
+                            b"PROG.EXE: PROG.OBJ\r\n  COPYFILE PROG.OBJ PROG.EXE\r\n"
+                            b"  TAILEXIT 0 linked\r\n", old)
+    first = scene.run([scene.tool("prjmaint"), "PROG.MAK"])
+    check(first.returncode == 0, f"first run: exit code {first.returncode}")
+    check(first.stdout.count(b"Copied\r\n") == 2 and b" 0 linked\r\n" in first.stdout,
+          f"first run did not build: {first.stdout!r}")
+    second = scene.run([scene.tool("prjmaint"), "PROG.MAK"])
+    check(second.returncode == 0, f"second run: exit code {second.returncode}")
+    banner = first.stdout.split(b"\n\n", 1)[0] + b"\n\n"
+    check(second.stdout == banner, f"second run ran something: {second.stdout!r}")
+    scene.check_clean()
+
+
+def time_limit(scene):
+    """A program that never ends is stopped after DOSRUN_TIMEOUT seconds."""
+    scene.program("FOREVER.COM")
+    started = time.monotonic()
+    run = scene.run([scene.tool("dosrun"), "FOREVER"], env={"DOSRUN_TIMEOUT": "3"})
+    took = time.monotonic() - started
+    check(run.returncode == 124, f"exit code {run.returncode}, expected 124")
+    check(run.stderr == b"dosrun: FOREVER.COM did not end within 3 seconds (DOSRUN_TIMEOUT); "
+                        b"DOSBox was stopped\n", f"stderr {run.stderr!r}")
+    check(run.stdout == b"Running for ever\r\n", f"stdout {run.stdout!r}")
+    check(took >= 3, f"stopped after {took:.1f} s, before the limit")
+    scene.check_clean()
+
+
+def stopped_by(scene, number):
+    scene.program("FOREVER.COM")
+    child = scene.start([scene.tool("dosrun"), "FOREVER"])
+    scene.wait_for_dosbox()
+    # As a terminal does: to the whole process group of dosrun.
+    os.killpg(child.pid, number)
+    child.communicate(timeout=LIMIT)
+    check(child.returncode == -number, f"exit status {child.returncode}, expected signal {number}")
+    scene.check_clean()
+
+
+def ctrl_c(scene):
+    """Ctrl-C ends DOSBox and dosrun, which dies of it as a program should."""
+    stopped_by(scene, signal.SIGINT)
+
+
+def terminate(scene):
+    """A request to terminate is handled the same way."""
+    stopped_by(scene, signal.SIGTERM)
+
+
+def prjmaint_ctrl_c(scene):
+    """Ctrl-C while PRJMAINT waits for a DOS program ends that program only; "-" ignores it."""
+    scene.program("FOREVER.COM")
+    scene.program("TAILEXIT.COM")
+    scene.write("P.MAK", b"T:\r\n  -FOREVER\r\n  TAILEXIT 0 after\r\n")
+    child = scene.start([scene.tool("prjmaint"), "P.MAK"])
+    scene.wait_for_dosbox()
+    os.killpg(child.pid, signal.SIGINT)
+    out, err = child.communicate(timeout=LIMIT)
+    check(child.returncode == 0, f"exit code {child.returncode}: {out!r} {err!r}")
+    check(out.endswith(b"-FOREVER\nRunning for ever\r\n\nTAILEXIT 0 after\n 0 after\r\n\n"),
+          f"stdout {out!r}")
+    scene.check_clean()
+
+
+def idle_input(scene):
+    """Standard input left open without a byte counts as ended after a while."""
+    scene.program("READLINE.COM")
+    child = subprocess.Popen([scene.tool("dosrun"), "READLINE"], cwd=scene.work, env=scene.env,
+                             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                             start_new_session=True)
+    child.stdin.write(b"the answer\r\n")
+    child.stdin.flush()
+    try:
+        # The pipe stays open all along.
+        child.wait(timeout=LIMIT)
+        out = child.stdout.read()
+    finally:
+        child.stdin.close()
+    check(child.returncode == 0, f"exit code {child.returncode}")
+    check(out == b"Line: [the answer]\r\n", f"stdout {out!r}")
+    scene.check_clean()
+
+
+def example_build(scene):
+    """examples/BUILD.MAK in one command: LITMOVER, then the stand-in BC and LINK through DOSBox."""
+    examples = os.path.join(scene.source, "examples")
+    for name in ("LOANCALC.BAS", "BUILD.MAK"):
+        shutil.copy(os.path.join(examples, name), scene.work)
+    shutil.copy(os.path.join(scene.bin, "litmover", "LMKRNL.OBJ"), scene.work)
+    tools = os.path.join(scene.root, "tools")
+    os.makedirs(tools)
+    os.symlink(scene.tool("litmover"), os.path.join(tools, "LITMOVER.EXE"))
+    for name in ("BC.COM", "LINK.COM"):
+        subprocess.run(["nasm", "-f", "bin", "-o", os.path.join(tools, name),
+                        os.path.join(examples, "standin", "STANDIN.ASM")], check=True)
+    path = {"PATH": tools + ":/usr/bin:/bin"}
+    first = scene.run([scene.tool("prjmaint"), "BUILD.MAK"], env=path)
+    check(first.returncode == 0, f"first run: exit code {first.returncode}: {first.stdout!r}")
+    for line in (b"BC LOANCALC.BA$,LOANCALC.OBJ;\n"
+                 b"Stand-in for BC or LINK, started with: LOANCALC.BA$,LOANCALC.OBJ;\r\n\n",
+                 b"Stand-in for BC or LINK, started with: "
+                 b"LOANCALC.OBJ+LOANCALC.OB$+LMKRNL.OBJ,LOANCALC.EXE;\r\n\n"):
+        check(line in first.stdout, f"first run lacks {line!r}: {first.stdout!r}")
+    for name in ("LOANCALC.BA$", "LOANCALC.OB$", "LOANCALC.BI$", "LOANCALC.OBJ", "LOANCALC.EXE"):
+        check(os.path.exists(os.path.join(scene.work, name)), f"{name} was not written")
+    second = scene.run([scene.tool("prjmaint"), "BUILD.MAK"], env=path)
+    check(second.returncode == 0 and second.stdout.count(b"\n") == 3,
+          f"second run ran something: {second.stdout!r}")
+    scene.check_clean()
+
+
+SCENARIOS = {f.__name__: f for f in (dates, second_run, time_limit, ctrl_c, terminate, prjmaint_ctrl_c,
+                                     idle_input, example_build)}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--bin", required=True)
+    parser.add_argument("--helpers", required=True)
+    parser.add_argument("--source", default=os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
+    parser.add_argument("scenario", choices=sorted(SCENARIOS))
+    options = parser.parse_args()
+    needs = [os.path.join(options.helpers, name) for name in ("TAILEXIT.COM", "COPYFILE.EXE", "FOREVER.COM")]
+    missing = [path for path in needs if not os.path.exists(path)]
+    if not os.environ.get("DOSBOX") and not shutil.which("dosbox", path="/usr/bin:/bin"):
+        missing.append("dosbox")
+    if missing:
+        print(f"{'FAIL' if os.environ.get('CI') else 'SKIP'}: needs {', '.join(missing)}")
+        return 1 if os.environ.get("CI") else SKIPPED
+    root = tempfile.mkdtemp(prefix="dos-scenario-")
+    try:
+        SCENARIOS[options.scenario](Scene(options, root))
+        return 0
+    except (Failure, subprocess.TimeoutExpired) as failure:
+        print(f"FAIL: {options.scenario}: {failure}")
+        return 1
+    finally:
+        shutil.rmtree(root, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
