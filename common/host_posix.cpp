@@ -20,6 +20,7 @@
 #include <cstring>
 
 #include "common/errors.h"
+#include "common/text.h"
 
 extern char** environ;
 
@@ -647,33 +648,9 @@ uint16_t Spawn(const std::string& path, const std::vector<std::string>& argument
   return 0x200;
 }
 
-namespace {
-// Splits a command tail into arguments at blanks and tabs outside double
-// quotes; the quotes go, a backslash is an ordinary character.
-std::vector<std::string> SplitTail(std::string_view tail) {
-  std::vector<std::string> arguments;
-  std::string current;
-  bool inArgument = false, quoted = false;
-  for (char c : tail) {
-    if (c == '"') {
-      quoted = !quoted;
-      inArgument = true;
-    } else if ((c == ' ' || c == '\t') && !quoted) {
-      if (inArgument) arguments.push_back(current);
-      current.clear();
-      inArgument = false;
-    } else {
-      current += c;
-      inArgument = true;
-    }
-  }
-  if (inArgument) arguments.push_back(current);
-  return arguments;
-}
-}  // namespace
 
 uint16_t SpawnWithTail(const std::string& path, std::string_view tail, std::string& notStarted) {
-  return Spawn(path, SplitTail(tail), notStarted);
+  return Spawn(path, dos::SplitTail(tail), notStarted);
 }
 
 std::string DefaultCommandProcessor() { return "/bin/sh"; }

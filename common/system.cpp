@@ -13,6 +13,7 @@
 namespace dos {
 
 namespace {
+
 int32_t FigureFrom(const char* variable, int32_t fallback) {
   std::string value;
   if (!host::GetEnvironment(variable, value)) return fallback;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/files.h"
+#include "common/text.h"  // SplitTail, for the programs that split a tail themselves
 
 namespace dos {
 
@@ -26,8 +27,8 @@ std::string EnvironmentValue(std::string_view name);
 bool EnvironmentHas(std::string_view name);
 
 // Start a program file (a DOS name) with a command tail and wait for it. On
-// POSIX the tail is split into arguments at blanks and tabs outside double
-// quotes; Windows gets it as it is.
+// POSIX the tail is split into arguments as SplitTail (common/text.h) does;
+// Windows gets it as it is.
 // Result word: 0 for a normal end with code 0; exit code in the low byte and
 // the kind of ending in the high byte (1 Ctrl-C, 2 another signal), and for
 // those two the host's signal number in the low byte; a program that cannot

@@ -18,6 +18,8 @@ BANNERS = {
     "prjmaint": b"Veltrane Software's Program Maintenance Utility",
     "numshear": b"Line Number Removal Utility",
     "rejoin": b"Source Text Merging Program",
+    "bassplit": b"Source Text Splitting Program",
+    "basxref": b"Program Cross-Reference Utility",
 }
 
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Each rewriting program, killed with SIGKILL at many points of its work,
-leaves under each name either the old text or the complete new one; ended
-by Ctrl-C or SIGTERM it also leaves no new file beside them.
+"""Each rewriting program (and BASXREF), killed with SIGKILL at many points
+of its work, leaves under each name either the old text or the complete new
+one; ended by Ctrl-C or SIGTERM it also leaves no new file beside them.
 
 A program's file operations that change something (writes, syncs, closes,
 renames, links, deletes) are counted in one undisturbed run; then, for points
@@ -48,6 +48,12 @@ def rejoin_setup():
     return files, ["PROG"], b"", ["PROG.TRN"]
 
 
+def bassplit_setup():
+    source = crlf_lines(f'PRINT "Hello number {n}", X        \' greeting' for n in range(30000))
+    files = {"PROG.BAS": source, "PROG.SPL": b"1 \"old split file\"\r\n"}
+    return files, ["PROG"], b"", ["PROG.SPL"]
+
+
 def numshear_setup(with_backup):
     module = crlf_lines(["10 PRINT 1"] + [f"{n} PRINT {n} ' some text to make it larger"
                                           for n in range(20, 200000, 10)])
@@ -56,6 +62,13 @@ def numshear_setup(with_backup):
     if with_backup:
         files["PROG.BAK"] = b"old backup\r\n"
     return files, ["PROG"], b"y" if with_backup else b"", ["PROG.BAS", "PROG.BAK"]
+
+
+def basxref_setup():
+    module = crlf_lines(f"{n} IF X THEN {n + 20} ELSE PRINT {n} ' a line to make it larger"
+                        for n in range(10, 400000, 10))
+    files = {"PROG.BAS": module, "PROG.ODB": b"old database\r\n"}
+    return files, ["PROG"], b"", ["PROG.ODB"]
 
 
 def environment(extra):
@@ -162,9 +175,13 @@ def main():
         ("rejoin", "rejoin/rejoin", rejoin_setup()),
         ("numshear", "numshear/numshear", numshear_setup(False)),
         ("numshear with backup", "numshear/numshear", numshear_setup(True)),
+        ("bassplit", "bassplit/bassplit", bassplit_setup()),
+        ("basxref", "basxref/basxref", basxref_setup()),
     ]
     failures = []
     for name, path, setup in programs:
+        if not os.path.exists(os.path.join(options.bin_dir, path)):
+            continue  # a program this build does not have
         failures += check_program(name, os.path.join(options.bin_dir, path), options.fault, setup,
                                   options.seed, options.points)
     for failure in failures:

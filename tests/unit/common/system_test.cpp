@@ -364,4 +364,11 @@ TEST_F(InterruptWhileWaiting, TheWaitingProgramGoesOn) {
   EXPECT_EQ(dos::RunProgram("/bin/sh", "-c \"kill -INT $$\""), 0x100 | SIGINT);
 }
 
+TEST(SplitTail, SplitsAtBlanksOutsideQuotes) {
+  EXPECT_EQ(dos::SplitTail("PROG  UTIL\t/L "), (std::vector<std::string>{"PROG", "UTIL", "/L"}));
+  EXPECT_EQ(dos::SplitTail("\"MY PROG\" @\"A B\""), (std::vector<std::string>{"MY PROG", "@A B"}));
+  EXPECT_EQ(dos::SplitTail("\"\""), (std::vector<std::string>{""}));
+  EXPECT_TRUE(dos::SplitTail("   ").empty());
+}
+
 }  // namespace

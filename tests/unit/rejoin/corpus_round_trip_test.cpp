@@ -1,11 +1,8 @@
 // Round trip over the corpus of real sources: a split file that gives every
 // literal and comment its own text back must give back the source.
 #include <gtest/gtest.h>
-#include <stdlib.h>
-
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -13,46 +10,17 @@
 #include "common/files.h"
 #include "line_merge.h"
 #include "merge.h"
+#include "../text_files.h"
 
 namespace rejoin {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteAll(const fs::path& path, const std::string& data) {
-  std::ofstream(path, std::ios::binary) << data;
-}
-
-// The text as a DOS text file holds it: up to a Ctrl-Z, lines ending at CR
-// (with the LF after it, if any).
-std::vector<std::string> PhysicalLines(const std::string& source) {
-  const std::string text = source.substr(0, source.find('\x1a'));
-  std::vector<std::string> lines;
-  std::string line;
-  for (size_t at = 0; at < text.size(); ++at) {
-    if (text[at] != '\r') {
-      line += text[at];
-      continue;
-    }
-    if (at + 1 < text.size() && text[at + 1] == '\n') ++at;
-    lines.push_back(line);
-    line.clear();
-  }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
-}
-
-// What a merge that changes nothing writes: every line with CR LF.
-std::string NormalForm(const std::vector<std::string>& physical) {
-  std::string result;
-  for (const std::string& line : physical) result += line + "\r\n";
-  return result;
-}
+using text_files::NormalForm;
+using text_files::PhysicalLines;
+using text_files::ReadAll;
+using text_files::WriteAll;
 
 std::vector<std::string> LogicalLines(const std::vector<std::string>& physical) {
   std::vector<std::string> lines;
@@ -105,22 +73,6 @@ std::string IdentitySplitFile(const std::vector<std::string>& lines, int& record
   return split;
 }
 
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "rejoin-corpus-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    if (!path_.empty()) fs::remove_all(path_, ignored);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
 bool IsBasicSource(const fs::path& path) {
   std::string extension = path.extension().string();
   for (char& c : extension)
@@ -131,7 +83,7 @@ bool IsBasicSource(const fs::path& path) {
 TEST(CorpusRoundTrip, IdentitySplitFileGivesBackEverySource) {
   const fs::path corpus = CORPUS_DIR;
   if (!fs::is_directory(corpus)) GTEST_SKIP() << "no corpus at " << corpus;
-  TempDir work;
+  text_files::TempDir work("rejoin-corpus");
   ASSERT_FALSE(work.path().empty());
 
   int sources = 0;

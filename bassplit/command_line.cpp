@@ -1,0 +1,106 @@
+#include "command_line.h"
+
+#include <charconv>
+#include <vector>
+
+
+namespace bassplit {
+
+namespace {
+
+std::vector<std::string_view> Words(std::string_view tail) {
+  std::vector<std::string_view> words;
+  size_t at = 0;
+  while (at < tail.size()) {
+    while (at < tail.size() && (tail[at] == ' ' || tail[at] == '\t')) ++at;
+    const size_t from = at;
+    while (at < tail.size() && tail[at] != ' ' && tail[at] != '\t') ++at;
+    if (at > from) words.push_back(tail.substr(from, at - from));
+  }
+  return words;
+}
+
+// A switch is "/" and one letter; "/M" takes ":n". A longer word starting
+// with "/" is a name (a host path such as /home/me/PROG).
+enum class Switch { None, List, Literals, Comments, MinLength, Bad };
+
+Switch SwitchOf(std::string_view word) {
+  if (word.size() < 2 || word[0] != '/') return Switch::None;
+  const char letter = static_cast<char>(word[1] & ~0x20);
+  if (word.size() == 2) {
+    switch (letter) {
+      case 'L': return Switch::List;
+      case 'S': return Switch::Literals;
+      case 'C': return Switch::Comments;
+      default: return Switch::Bad;  // "/M" without its length, or no switch at all
+    }
+  }
+  if (letter == 'M' && word[2] == ':') return Switch::MinLength;
+  return Switch::None;
+}
+
+bool ParseLength(std::string_view digits, int32_t& length) {
+  if (digits.empty()) return false;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), length);
+  return error == std::errc() && end == digits.data() + digits.size() && length >= 0;
+}
+
+}  // namespace
+
+bool ParseCommandTail(std::string_view tail, SplitOptions& options, std::string& name,
+                      std::string& problem) {
+  bool literals = false;
+  bool comments = false;
+  name.clear();
+  for (const std::string_view word : Words(tail)) {
+    switch (SwitchOf(word)) {
+      case Switch::List:
+        options.listLeftOut = true;
+        continue;
+      case Switch::Literals:
+        literals = true;
+        continue;
+      case Switch::Comments:
+        comments = true;
+        continue;
+      case Switch::MinLength:
+        if (!ParseLength(word.substr(3), options.minLength)) {
+          problem = word;
+          return false;
+        }
+        continue;
+      case Switch::Bad:
+        problem = word;
+        return false;
+      case Switch::None:
+        break;
+    }
+    if (!name.empty()) {
+      problem = word;
+      return false;
+    }
+    name = word;
+  }
+  if (literals || comments) {
+    options.literals = literals;
+    options.comments = comments;
+  }
+  return true;
+}
+
+void MakeFileNames(std::string_view name, std::string& sourceName, std::string& splitName) {
+  // The extension is looked for in the last component only, so that a
+  // directory such as ..\ or SRC.OLD\ keeps its dots; within the component
+  // the first "." counts.
+  const size_t last = name.find_last_of("\\/:");
+  const size_t dot = name.find('.', last == std::string_view::npos ? 0 : last + 1);
+  if (dot != std::string_view::npos) {
+    sourceName = name;
+    splitName = std::string(name.substr(0, dot + 1)) + "SPL";
+  } else {
+    sourceName = std::string(name) + ".BAS";
+    splitName = std::string(name) + ".SPL";
+  }
+}
+
+}  // namespace bassplit

@@ -1,0 +1,32 @@
+// The page that -h, --help and /? show.
+#pragma once
+#include <string_view>
+
+namespace bassplit {
+
+inline constexpr std::string_view kHelpPage =
+    "Usage: bassplit [/L] [/S] [/C] [/M:n] [SOURCE]\n"
+    "\n"
+    "Writes the split file that REJOIN reads: for PROG it reads PROG.BAS and\n"
+    "writes PROG.SPL, a record for every string literal and every comment,\n"
+    "numbered by the source's logical lines. Edit the texts in PROG.SPL, then\n"
+    "run rejoin PROG to get PROG.TRN, the source with the new texts. A text\n"
+    "that REJOIN would not put back in its place is left out and reported.\n"
+    "The names are made as REJOIN makes them; without a name, the program\n"
+    "asks for one.\n"
+    "\n"
+    "  bassplit PROG        PROG.BAS -> PROG.SPL\n"
+    "  bassplit /M:5 PROG   only literals of at least 5 characters\n"
+    "\n"
+    "  /L               list the texts left out, where they are and why\n"
+    "  /S               split the literals (without /C: the literals only)\n"
+    "  /C               split the comments (without /S: the comments only)\n"
+    "  /M:n             split only literals of at least n characters\n"
+    "  -h, --help, /?   show this page\n"
+    "  --version        show the version\n"
+    "\n"
+    "Exit code 0 when the split file was written, 1 when it was not.\n"
+    "\n"
+    "See the manual: man bassplit\n";
+
+}  // namespace bassplit

@@ -1,0 +1,156 @@
+#include "split.h"
+
+#include <string>
+#include <vector>
+
+#include "command_line.h"
+#include "common/console.h"
+#include "common/errors.h"
+#include "common/files.h"
+#include "common/replacement.h"
+#include "common/system.h"
+#include "common/text.h"
+#include "line_texts.h"
+#include "placement.h"
+#include "report.h"
+#include "source_line.h"
+#include "split_file.h"
+
+namespace bassplit {
+
+namespace {
+
+constexpr int kNameLimit = 127;
+// The records are sent to the file in pieces of about this size.
+constexpr size_t kWritePiece = 64 * 1024;
+// The first byte of a QuickBASIC Fast Load file.
+constexpr unsigned char kFastLoadMark = 0xFC;
+
+// The one way BASSPLIT stops before its end.
+[[noreturn]] void Stop(std::string_view message) {
+  dos::WriteLine(message);
+  dos::EndProgram(1);
+}
+
+[[noreturn]] void StopOnError(std::string_view what, std::string_view name, int16_t error) {
+  Stop(std::string(what) + " " + std::string(name) + ": " + dos::ErrorMessage(error));
+}
+
+[[noreturn]] void StopWithUsage(std::string_view problem) {
+  dos::WriteLine("Not understood: " + std::string(problem));
+  dos::WriteLine("Usage: bassplit [/L] [/S] [/C] [/M:n] [SOURCE]   (bassplit --help tells more)");
+  dos::EndProgram(1);
+}
+
+bool IsFastLoadFile() {
+  std::string first(1, '\0');
+  dos::ReadBytesAt(kSourceFile, 1, first);
+  const bool fastLoad = dos::LastError() == 0 && static_cast<unsigned char>(first[0]) == kFastLoadMark;
+  dos::SeekTo(kSourceFile, 1);
+  return fastLoad;
+}
+
+int32_t WantedTexts(const std::vector<LineText>& texts, const SplitOptions& options) {
+  int32_t wanted = 0;
+  for (const LineText& text : texts) wanted += IsWanted(text, options) ? 1 : 0;
+  return wanted;
+}
+
+void CountRecords(Bassplit& state, const std::vector<LineText>& texts, const LinePlan& plan) {
+  for (const PlannedRecord& record : plan.records) {
+    if (!texts[record.text].IsLiteral()) {
+      ++state.commentRecords;
+    } else if (record.passing) {
+      ++state.passingRecords;
+    } else {
+      ++state.literalRecords;
+    }
+  }
+  state.leftOut.insert(state.leftOut.end(), plan.leftOut.begin(), plan.leftOut.end());
+}
+
+}  // namespace
+
+SplitOutcome SplitSource(Bassplit& state, int16_t& error) {
+  SourceLine line;
+  std::vector<LineText> texts;
+  LinePlan plan;
+  std::string out;
+  error = 0;
+  while (!SourceAtEnd(state)) {
+    error = ReadLogicalLine(state, line);
+    if (error == kNulInSource) {
+      state.nulLine = PlaceOf(line, line.text.find('\0')).line;
+      return SplitOutcome::NotText;
+    }
+    if (error != 0) return SplitOutcome::ReadFailed;
+    FindLineTexts(line, texts);
+    if (texts.empty()) continue;
+    if (line.number > kLastNumberedLine) {
+      const int32_t wanted = WantedTexts(texts, state.options);
+      if (wanted > 0 && state.beyondLastLine == 0) state.firstLineBeyond = line.firstPhysical;
+      state.beyondLastLine += wanted;
+      continue;
+    }
+    PlanLine(line, texts, state.options, plan);
+    CountRecords(state, texts, plan);
+    FormatRecords(line, texts, plan, out);
+    if (out.size() >= kWritePiece && (error = WriteSplitText(out)) != 0) return SplitOutcome::WriteFailed;
+  }
+  error = WriteSplitText(out);
+  return error == 0 ? SplitOutcome::Split : SplitOutcome::WriteFailed;
+}
+
+void RunBassplit(Bassplit& state) {
+  dos::WriteLine("Source Text Splitting Program");
+  dos::WriteLine("Copyright (C) The qbtools authors.  Free software.");
+  dos::WriteLine();
+
+  // Switches alone (or nothing) on the command line: the name is asked for,
+  // and the answer may hold switches too.
+  std::string name;
+  std::string problem;
+  if (!ParseCommandTail(dos::CommandTail(), state.options, name, problem)) StopWithUsage(problem);
+  if (name.empty()) {
+    dos::WriteText("Source file name: ");
+    if (!ParseCommandTail(dos::ReadConsoleLine(kNameLimit), state.options, name, problem))
+      StopWithUsage(problem);
+    if (name.empty()) return;
+  }
+  MakeFileNames(dos::UpperCase(name), state.sourceName, state.splitName);
+
+  dos::OpenFile(state.sourceName, kSourceFile, dos::OpenMode::Input);
+  if (dos::LastError() != 0) StopOnError("Cannot open", state.sourceName, dos::LastError());
+  if (IsFastLoadFile())
+    Stop("Cannot split " + state.sourceName + ": it is a QuickBASIC Fast Load file, not a text file");
+  // PROG.SPL given as the source (or reached by another spelling): the
+  // split file would take the source's place.
+  if (state.splitName == state.sourceName || dos::SameFile(state.splitName, state.sourceName))
+    Stop("Cannot create " + state.splitName + ": it is the source file");
+  // Written under a new name; an earlier split file stays until the new
+  // one is whole, and a stop on the way leaves it as it was.
+  dos::OpenReplacement(state.splitName, kSplitFile);
+  if (dos::LastError() != 0) StopOnError("Cannot create", state.splitName, dos::LastError());
+
+  dos::WriteLine("Splitting: " + state.sourceName + " into " + state.splitName);
+  int16_t error = 0;
+  switch (SplitSource(state, error)) {
+    case SplitOutcome::Split:
+      break;
+    case SplitOutcome::NotText:
+      Stop("Cannot split " + state.sourceName + ": line " + std::to_string(state.nulLine) +
+           " holds a NUL byte; it is not a text file");
+    case SplitOutcome::ReadFailed:
+      StopOnError("Cannot read", state.sourceName, error);
+    case SplitOutcome::WriteFailed:
+      StopOnError("Cannot write", state.splitName, error);
+  }
+  // The last buffered records go to the disk here; a full disk shows now.
+  if (dos::CommitReplacement(kSplitFile) != dos::Commit::Done)
+    StopOnError("Cannot write", state.splitName, dos::LastError());
+  const std::vector<std::string> report = ReportLines(state);
+  dos::WriteLine(state.splitName + " has been created: " + report.front());
+  for (size_t i = 1; i < report.size(); ++i) dos::WriteLine(report[i]);
+}
+
+}  // namespace bassplit

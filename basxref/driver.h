@@ -1,0 +1,12 @@
+// BASXREF's run from start to end: banner, arguments, the modules, the
+// counts, the report and the database.
+#pragma once
+#include "program.h"
+
+namespace basxref {
+
+// Ends the program: exit code 0 after the database is written, 1 after a
+// message that stopped the run.
+[[noreturn]] void RunBasxref(Basxref& state);
+
+}  // namespace basxref

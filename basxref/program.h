@@ -1,0 +1,130 @@
+// BASXREF's program-wide state: the modules named, what was read in each
+// of them and the database to write. main owns the one instance and hands
+// it down.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "scanner.h"
+#include "text_index.h"
+
+namespace basxref {
+
+constexpr int kListFile = 1;
+constexpr int kModuleFile = 1;
+constexpr int kFirstIncludeFile = 2;
+constexpr int kIncludeDepth = 8;  // files 2 to 9
+constexpr int kDatabaseFile = 10;
+
+// The longest name a symbol record holds; NUMSHEAR compares no more.
+constexpr size_t kNameLength = 40;
+
+// Where a text stands: file 0 is the module's own file, file k its k-th
+// include file; lines are the library's text lines, counted from 1.
+struct Place {
+  int32_t file = 0;
+  int32_t line = 0;
+};
+
+// Why a label is kept whatever its count. The first two hold for every
+// label of a module; the others for one label.
+enum KeptFor : uint16_t {
+  kKeptForErl = 1,             // the module uses ERL, which compares line numbers
+  kKeptForProblem = 2,         // the module holds a construct that is not understood
+  kKeptNotAtLineStart = 4,     // the label does not begin its line
+  kKeptNotSeparated = 8,       // no blank, tab or line end follows it
+  kKeptEarlierLine = 16,       // an earlier line begins with the same text
+  kKeptMayContinue = 32,       // the line before may go on in its line
+  kKeptOnProcedureLine = 64,   // it stands on a SUB or FUNCTION line
+  kKeptTooLong = 128,          // longer than a record's name
+};
+
+// A reference as a label's list shows it: the module it stands in and where.
+struct ReferencePlace {
+  int module = 0;
+  Place place;
+};
+
+struct Label {
+  std::string name;  // as it stands in the line: "0100", "Start:"; LabelKey gives what references match
+  int32_t scope = 0;  // 0 module level, k the module's k-th SUB or FUNCTION
+  Place place;
+  // Its line in the module's own file when it begins it (NUMSHEAR reads the
+  // same text lines), else 0.
+  int32_t readLine = 0;
+  uint16_t keptFor = 0;
+  // NUMSHEAR's view of its line: whether the line's first word is the label,
+  // and the last line before it whose first word is the same (0 for none).
+  bool beginsItsLine = false;
+  int32_t earlierLine = 0;
+  int32_t references = 0;  // how many; Module::labelReferences says where
+  int32_t count = 1;       // 1 for the definition and 1 for each reference
+
+  bool InInclude() const { return place.file != 0; }
+};
+
+struct Reference {
+  std::string key;
+  ReferenceKind kind;
+  int32_t scope = 0;
+  Place place;
+};
+
+struct Procedure {
+  std::string name;
+  char kind = 'S';  // 'S' SUB, 'F' FUNCTION, 'D' DEF FN
+  int module = 0;
+  int32_t ordinal = 0;  // its scope number within the module (0 for DEF FN)
+  Place place;
+  int32_t count = 1;  // its definition and every other time its name occurs
+};
+
+// Any other name: a variable, an array, a constant, a TYPE or one of its
+// elements, a parameter.
+struct Name {
+  std::string name;  // as first written
+  bool constant = false;
+  Place place;  // where it first occurs (or where CONST defines it)
+  int32_t count = 0;
+};
+
+struct Module {
+  std::string name;                   // as written into the database
+  std::vector<std::string> includes;  // include file k is includes[k - 1]
+  std::vector<Label> labels;          // in the order they were read
+  std::vector<Reference> references;
+  int32_t procedureCount = 0;
+  int32_t lines = 0;
+  // Every label kept: kKeptForErl or kKeptForProblem, and why.
+  uint16_t keptFor = 0;
+  std::string keptReason;
+  // For the lines (as NUMSHEAR reads them) whose first word could be taken
+  // for a label: that word in upper case, and the last line it began.
+  TextIndex lineStarts;
+  TextIndex nameIndex;  // upper case -> names
+  // Every reference counted for a label: the label's index and where the
+  // reference stands, in the order they were counted.
+  std::vector<std::pair<size_t, ReferencePlace>> labelReferences;
+  std::vector<Name> names;
+};
+
+struct Basxref {
+  std::string databaseName;
+  std::vector<std::string> listNames;  // the module lists read (@LIST)
+  bool listing = false;  // /L
+  std::vector<std::string> moduleNames;
+  std::vector<Module> modules;
+  std::vector<Procedure> procedures;
+};
+
+// Writes the message as one line and ends the program with exit code 1.
+[[noreturn]] void StopProgram(std::string_view message);
+// "Cannot <what> <name>: <the message of LastError>", then StopProgram.
+[[noreturn]] void StopOnFile(std::string_view what, std::string_view name);
+
+// "line 12" in the module's file, "line 3 of QB.BI" in an include file.
+std::string PlaceText(const Module& module, const Place& place);
+
+}  // namespace basxref

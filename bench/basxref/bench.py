@@ -1,0 +1,115 @@
+#!/usr/bin/env python3
+"""BASXREF timed side by side with cp of the same bytes, in one run.
+
+Three inputs:
+  rejoin    the 20 MiB source of REJOIN's benchmark (bench/rejoin/bench.py
+            makes it): continued PRINT lines full of literals and comments
+  numbered  about 20 MiB of numbered lines, each with a GOTO, a GOSUB or a
+            THEN to another line, so that every line is a label to count
+  corpus    every source of ../shared/corpus as the modules of one program
+            (named in a module list), against one cp of all of them
+Each is run by turns with its cp; the best and median times are printed and
+the ratios of the best and of the median times. The goal is basxref within
+five times cp. basxref also syncs the database to the disk before it takes
+its name (as every output of the suite is replaced); cp does not.
+
+usage: bench.py [path/to/basxref] [--size MiB] [--runs N]
+The default program is build/release/basxref/basxref; build it with
+  cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release && cmake --build build/release
+"""
+import argparse
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+CORPUS = os.path.join(os.path.dirname(ROOT), "shared", "corpus")
+sys.path.insert(0, os.path.join(ROOT, "bench", "rejoin"))
+import bench as rejoin_bench  # noqa: E402
+
+
+def numbered(path, size):
+    lines = []
+    written = 0
+    number = 0
+    while written < size:
+        number += 10
+        kind = number // 10 % 3
+        if kind == 0:
+            text = f'{number} IF X > {number} THEN {number + 20} ELSE PRINT "line {number}"'
+        elif kind == 1:
+            text = f"{number} GOSUB {number + 10}: X = X + 1 ' count {number}"
+        else:
+            text = f'{number} PRINT "step"; {number}: GOTO {number + 10}'
+        lines.append(text + "\r\n")
+        written += len(text) + 2
+    with open(path, "w", newline="", encoding="latin-1") as f:
+        f.write("".join(lines))
+    return number // 10
+
+
+def timed(command, cwd):
+    start = time.perf_counter()
+    subprocess.run(command, cwd=cwd, check=True, stdout=subprocess.DEVNULL)
+    return time.perf_counter() - start
+
+
+def compare(name, work, copy_command, program_command, runs, bytes_):
+    copies, programs = [], []
+    for _ in range(runs):
+        copies.append(timed(copy_command, work))
+        programs.append(timed(program_command, work))
+    print(f"{name:9} {bytes_ / 2**20:7.2f} MiB   cp {min(copies) * 1000:7.1f} {statistics.median(copies) * 1000:7.1f}"
+          f"   basxref {min(programs) * 1000:7.1f} {statistics.median(programs) * 1000:7.1f}"
+          f"   ratio best {min(programs) / min(copies):5.2f}"
+          f" median {statistics.median(programs) / statistics.median(copies):5.2f}")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("program", nargs="?",
+                        default=os.path.join(ROOT, "build", "release", "basxref", "basxref"))
+    parser.add_argument("--size", type=float, default=20.0, help="generated sources in MiB")
+    parser.add_argument("--runs", type=int, default=7)
+    options = parser.parse_args()
+    program = os.path.abspath(options.program)
+    if not os.access(program, os.X_OK):
+        sys.exit(f"no program at {program} (see the usage in {__file__})")
+
+    work = tempfile.mkdtemp(prefix="basxref-bench-")
+    try:
+        size = int(options.size * 1024 * 1024)
+        rejoin_bench.generate(work, size)
+        lines = numbered(os.path.join(work, "NUMBERED.BAS"), size)
+        print(f"runs {options.runs}; best and median in ms; numbered source: {lines} labels")
+        compare("rejoin", work, ["cp", "PROG.BAS", "COPY.BAS"], [program, "PROG"], options.runs,
+                os.path.getsize(os.path.join(work, "PROG.BAS")))
+        compare("numbered", work, ["cp", "NUMBERED.BAS", "COPY.BAS"], [program, "NUMBERED"], options.runs,
+                os.path.getsize(os.path.join(work, "NUMBERED.BAS")))
+        if os.path.isdir(CORPUS):
+            modules = os.path.join(work, "corpus")
+            os.makedirs(os.path.join(modules, "copy"))
+            names = []
+            total = 0
+            for base, _, files in sorted(os.walk(CORPUS)):
+                for name in sorted(files):
+                    if name.upper().endswith(".BAS"):
+                        names.append(f"M{len(names) + 1:03}.BAS")
+                        shutil.copyfile(os.path.join(base, name), os.path.join(modules, names[-1]))
+                        total += os.path.getsize(os.path.join(base, name))
+            with open(os.path.join(modules, "ALL.MAK"), "w", newline="") as f:
+                f.write("".join(name + "\r\n" for name in names))
+            compare("corpus", modules, ["cp"] + names + ["copy"], [program, "@ALL"], options.runs, total)
+        else:
+            print(f"corpus   not found at {CORPUS}")
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,4 @@
+PRINT "one" ' first
+PRINT "a"; _
+  "b"
+REM last

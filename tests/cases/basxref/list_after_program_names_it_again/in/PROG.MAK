@@ -1,0 +1,2 @@
+PROG.BAS
+UTIL.BAS

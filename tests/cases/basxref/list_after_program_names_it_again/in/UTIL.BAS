@@ -1,0 +1,2 @@
+GOSUB 5
+5 RETURN

@@ -1,0 +1,2 @@
+PROG.BAS
+prog.mak

@@ -1,0 +1,2 @@
+10 PRINT "removed"
+20 GOTO 10

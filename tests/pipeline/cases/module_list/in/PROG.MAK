@@ -1,0 +1,3 @@
+PROG.BAS
+UTIL
+
