@@ -128,7 +128,10 @@ void RunBassplit(Bassplit& state) {
   if (state.splitName == state.sourceName || dos::SameFile(state.splitName, state.sourceName))
     Stop("Cannot create " + state.splitName + ": it is the source file");
   // Written under a new name; an earlier split file stays until the new
-  // one is whole, and a stop on the way leaves it as it was.
+  // one is whole, and a stop on the way leaves it as it was. Its text, which
+  // may hold edits not yet merged, is then kept as PROG.SP~.
+  const bool earlierSplit = dos::FileExists(state.splitName);
+  const std::string backupName = state.splitName.substr(0, state.splitName.size() - 1) + "~";
   dos::OpenReplacement(state.splitName, kSplitFile);
   if (dos::LastError() != 0) StopOnError("Cannot create", state.splitName, dos::LastError());
 
@@ -146,11 +149,18 @@ void RunBassplit(Bassplit& state) {
       StopOnError("Cannot write", state.splitName, error);
   }
   // The last buffered records go to the disk here; a full disk shows now.
-  if (dos::CommitReplacement(kSplitFile) != dos::Commit::Done)
-    StopOnError("Cannot write", state.splitName, dos::LastError());
+  switch (dos::CommitReplacement(kSplitFile, backupName, dos::Backup::Replace)) {
+    case dos::Commit::Done:
+      break;
+    case dos::Commit::BackupFailed:
+      StopOnError("Cannot keep the earlier split file as", backupName, dos::LastError());
+    default:
+      StopOnError("Cannot write", state.splitName, dos::LastError());
+  }
   const std::vector<std::string> report = ReportLines(state);
   dos::WriteLine(state.splitName + " has been created: " + report.front());
   for (size_t i = 1; i < report.size(); ++i) dos::WriteLine(report[i]);
+  if (earlierSplit) dos::WriteLine("The earlier split file is kept as " + backupName + ".");
 }
 
 }  // namespace bassplit
