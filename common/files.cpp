@@ -657,9 +657,7 @@ void RenameFile(std::string_view oldName, std::string_view newName) {
     return;
   }
   MarkChanged();
-  const std::string target = to.path != from.path ? to.path
-                             : to.directory.empty() ? to.lastComponent
-                                                    : to.directory + "/" + to.lastComponent;
+  const std::string target = to.path != from.path ? to.path : names::JoinPath(to.directory, to.lastComponent);
   if (target == from.path) return;
   if (const int raw = host::RenameNoReplace(from.path, target)) RecordError(raw);
 }
@@ -669,8 +667,8 @@ std::string ExistingName(std::string_view name) {
   if (resolved.kind != names::Resolved::Kind::Path || !resolved.directoryFound ||
       host::KindOf(resolved.path) != host::PathKind::File)
     return std::string(name);
-  const size_t slash = resolved.path.find_last_of('/');
-  const std::string onDisk = slash == std::string::npos ? resolved.path : resolved.path.substr(slash + 1);
+  std::string folder, onDisk;
+  names::SplitPath(resolved.path, folder, onDisk);
   const std::string_view given = resolved.lastComponent;
   if (given.size() > name.size() || name.substr(name.size() - given.size()) != given)
     return std::string(name);
