@@ -62,12 +62,7 @@ std::string ExtendedKey(const std::string& sequence) {
 }  // namespace
 
 std::string CommandTail() {
-  std::string tail;
-  const auto& arguments = host::Arguments();
-  for (size_t i = 0; i < arguments.size(); ++i) {
-    if (i > 0) tail += ' ';
-    tail += arguments[i];
-  }
+  const std::string tail = host::CommandTail();
   size_t first = 0;
   while (first < tail.size() && (tail[first] == ' ' || tail[first] == '\t')) ++first;
   return tail.substr(first);
@@ -85,7 +80,7 @@ void WriteText(std::string_view text) {
 void WriteLine(std::string_view text) {
   host::ReleaseKeyboard();
   std::string line(text);
-  line += '\n';
+  line += host::kLineEnd;
   host::WriteStandard(1, line);
   if (g_console.lineOnTerminal) host::WriteTerminal(line);
   LineEnded();
@@ -95,7 +90,7 @@ void NoteScreenShowsLine() { g_console.lineOnScreen = true; }
 
 void WriteErrorLine(std::string_view text) {
   std::string line(text);
-  line += '\n';
+  line += host::kLineEnd;
   host::WriteStandard(2, line);
 }
 
@@ -144,6 +139,11 @@ std::string PollKey() {
   if (g_console.typedAhead.empty()) g_console.typedAhead = host::ReadTerminalKeys(kPollWaitMilliseconds);
   std::string& keys = g_console.typedAhead;
   if (keys.empty()) return {};
+  if (keys[0] == '\0' && keys.size() > 1) {
+    std::string key = keys.substr(0, 2);
+    keys.erase(0, 2);
+    return key;
+  }
   if (keys[0] == '\033' && keys.size() > 1) {
     for (size_t length = std::min<size_t>(keys.size(), 5); length >= 2; --length) {
       const std::string extended = ExtendedKey(keys.substr(0, length));

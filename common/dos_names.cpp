@@ -100,8 +100,9 @@ const std::vector<host::Entry>* Listing(const std::string& directory) {
 
 std::string Join(const std::string& directory, const std::string& name) {
   if (directory.empty()) return name;
-  if (directory.back() == '/') return directory + name;
-  return directory + "/" + name;
+  // "X:" is the current directory of drive X, so "X:NAME" stays relative.
+  if (directory.back() == '/' || directory.back() == '\\' || directory.back() == ':') return directory + name;
+  return directory + host::kDirectorySeparator + name;
 }
 
 // The entry of directory that stands for component: the exact name, else the
@@ -109,6 +110,14 @@ std::string Join(const std::string& directory, const std::string& name) {
 std::string MatchComponent(const std::string& directory, const std::string& component,
                            bool& isDirectory) {
   isDirectory = false;
+  if (host::kFileSystemIgnoresCase) {
+    // The file system matches names itself: only the spelling is asked for.
+    const std::string given = Join(directory, component);
+    std::string onDisk;
+    if (!host::LinkExists(given)) return {};
+    isDirectory = host::KindOf(given) == host::PathKind::Directory;
+    return host::NameOnDisk(given, onDisk) ? onDisk : component;
+  }
   if (!g_cache.on) {
     const std::string exact = Join(directory, component);
     if (host::LinkExists(exact)) {
@@ -162,7 +171,8 @@ Resolved Resolve(std::string_view dosName) {
       ((rest[0] >= 'A' && rest[0] <= 'Z') || (rest[0] >= 'a' && rest[0] <= 'z'))) {
     const char letter = static_cast<char>(rest[0] & ~0x20);
     std::string root;
-    if (!host::GetEnvironment(std::string("DOS_DRIVE_") + letter, root) || root.empty()) {
+    const bool mapped = host::GetEnvironment(std::string("DOS_DRIVE_") + letter, root) && !root.empty();
+    if (!mapped && !host::NativeDrive(letter, root)) {
       result.raw = kRawNoSuchDrive;
       return result;
     }
@@ -170,7 +180,7 @@ Resolved Resolve(std::string_view dosName) {
     rest.remove_prefix(2);
   }
   if (!rest.empty() && (rest[0] == '\\' || rest[0] == '/')) {
-    if (base.empty()) base.assign(1, '/');
+    if (base.empty() || base.back() == ':') base += host::kDirectorySeparator;
   }
 
   std::vector<std::string> components;
@@ -221,6 +231,20 @@ Resolved Resolve(std::string_view dosName) {
   result.path = Join(path, last);
   result.kind = Resolved::Kind::Path;
   return result;
+}
+
+std::string JoinPath(const std::string& directory, const std::string& name) { return Join(directory, name); }
+
+void SplitPath(const std::string& path, std::string& folder, std::string& leaf) {
+  const size_t cut = path.find_last_of(host::kDirectorySeparator == '/' ? "/" : "/\\:");
+  if (cut == std::string::npos) {
+    folder.clear();
+    leaf = path;
+    return;
+  }
+  leaf = path.substr(cut + 1);
+  folder = path.substr(0, cut);
+  if (folder.empty() || folder.back() == ':' || path[cut] == ':') folder = path.substr(0, cut + 1);
 }
 
 bool HasWildcards(std::string_view dosName) {

@@ -1,9 +1,10 @@
 // DOS names to host paths, in one place. "\" and "/" both separate; X: is
-// the host directory in DOS_DRIVE_X (no variable, no drive); a name rooted
-// with "\" and no drive starts at the host's root. Each component is matched
-// without regard to case: the exact entry when it exists, otherwise the first
-// entry in byte order that is equal in upper case; a new file keeps the name
-// as given. NUL (any case, any extension, any directory) is the null device
+// the host directory in DOS_DRIVE_X (no variable: the host's own drive X on
+// Windows, no drive on POSIX); a name rooted with "\" and no drive starts at
+// the host's root. Each component is matched without regard to case: by the
+// file system itself where it ignores case, otherwise the exact entry when it
+// exists, else the first entry in byte order that is equal in upper case; a
+// new file keeps the name as given. NUL (any case, any extension, any directory) is the null device
 // and is never a path. Internal to common/.
 #pragma once
 #include <string>
@@ -23,6 +24,11 @@ struct Resolved {
 };
 
 Resolved Resolve(std::string_view dosName);
+// A host directory and a name in it.
+std::string JoinPath(const std::string& directory, const std::string& name);
+// A host path's folder ("" for the current one; a root keeps its separator)
+// and its last component.
+void SplitPath(const std::string& path, std::string& folder, std::string& leaf);
 bool HasWildcards(std::string_view dosName);
 // The first file (not a directory), in byte order, that a directory search
 // for the name finds; wildcards in the last component. False when none.

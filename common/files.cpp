@@ -306,7 +306,10 @@ void FlushAllFiles() {
     if (slot.open && !slot.isNull) Flush(slot);
 }
 
-void OpenFile(std::string_view name, int number, OpenMode mode) {
+namespace {
+// Opens the name under the number for the mode, with the host's way of
+// opening or creating it.
+void OpenWith(std::string_view name, int number, OpenMode mode, host::Access access) {
   ClearError();
   FileSlot* free = SlotToOpen(number);
   if (free == nullptr) return;
@@ -321,6 +324,11 @@ void OpenFile(std::string_view name, int number, OpenMode mode) {
   opened.open = true;
   opened.writable = mode != OpenMode::Input;
   if (resolved.kind == names::Resolved::Kind::NullDevice) {
+    // The null device is always there, so it is never new.
+    if (access == host::Access::CreateNew) {
+      RecordError(kRawAccessDenied);
+      return;
+    }
     opened.isNull = true;
     slot = std::move(opened);
     return;
@@ -329,22 +337,28 @@ void OpenFile(std::string_view name, int number, OpenMode mode) {
     RecordError(kRawNoSuchPath);
     return;
   }
-  const host::Access access = mode == OpenMode::Input    ? host::Access::Read
-                              : mode == OpenMode::Output ? host::Access::Create
-                                                         : host::Access::ReadWrite;
   bool regular = true;
   const int raw = host::Open(resolved.path, access, opened.handle, regular);
   if (raw != 0) {
     RecordError(raw);
     return;
   }
-  if (mode != OpenMode::Input) {
-    MarkChanged();
-    FlushAtExit();
-  }
+  if (mode != OpenMode::Input) NoteOutputOpened();
   opened.regular = regular;
   opened.seekable = regular;
   slot = std::move(opened);
+}
+}  // namespace
+
+void OpenFile(std::string_view name, int number, OpenMode mode) {
+  OpenWith(name, number, mode,
+           mode == OpenMode::Input    ? host::Access::Read
+           : mode == OpenMode::Output ? host::Access::Create
+                                      : host::Access::ReadWrite);
+}
+
+void CreateOutputFile(std::string_view name, int number, bool mustBeNew) {
+  OpenWith(name, number, OpenMode::Output, mustBeNew ? host::Access::CreateNew : host::Access::CreateNoLink);
 }
 
 void CloseFile(std::initializer_list<int> numbers) {
@@ -643,9 +657,7 @@ void RenameFile(std::string_view oldName, std::string_view newName) {
     return;
   }
   MarkChanged();
-  const std::string target = to.path != from.path ? to.path
-                             : to.directory.empty() ? to.lastComponent
-                                                    : to.directory + "/" + to.lastComponent;
+  const std::string target = to.path != from.path ? to.path : names::JoinPath(to.directory, to.lastComponent);
   if (target == from.path) return;
   if (const int raw = host::RenameNoReplace(from.path, target)) RecordError(raw);
 }
@@ -655,8 +667,8 @@ std::string ExistingName(std::string_view name) {
   if (resolved.kind != names::Resolved::Kind::Path || !resolved.directoryFound ||
       host::KindOf(resolved.path) != host::PathKind::File)
     return std::string(name);
-  const size_t slash = resolved.path.find_last_of('/');
-  const std::string onDisk = slash == std::string::npos ? resolved.path : resolved.path.substr(slash + 1);
+  std::string folder, onDisk;
+  names::SplitPath(resolved.path, folder, onDisk);
   const std::string_view given = resolved.lastComponent;
   if (given.size() > name.size() || name.substr(name.size() - given.size()) != given)
     return std::string(name);
@@ -727,6 +739,18 @@ bool CreateNewFile(std::string_view name) {
   MarkChanged();
   host::Close(handle);
   return true;
+}
+
+EntryKind EntryAt(std::string_view name) {
+  if (names::HasWildcards(name)) return EntryKind::None;
+  const names::Resolved resolved = names::Resolve(name);
+  if (resolved.kind == names::Resolved::Kind::NullDevice) return EntryKind::Device;
+  if (resolved.kind != names::Resolved::Kind::Path || !resolved.directoryFound ||
+      !host::LinkExists(resolved.path))
+    return EntryKind::None;
+  if (host::IsLink(resolved.path)) return EntryKind::Link;
+  if (host::IsDevice(resolved.path)) return EntryKind::Device;
+  return host::KindOf(resolved.path) == host::PathKind::Directory ? EntryKind::Directory : EntryKind::File;
 }
 
 void UseDirectoryCache(bool on) { names::UseCache(on); }

@@ -84,6 +84,16 @@ bool StampOf(time_t seconds, DosStamp& stamp);
 // Creates an empty file that must not exist yet; a link standing in its
 // place is not followed. False (with LastError) when it exists or fails.
 bool CreateNewFile(std::string_view name);
+// Opens a file for output under the number as OpenFile does, except that a
+// link standing in its place is never followed: it is refused with access
+// denied. With mustBeNew the file must not exist yet (access denied when
+// anything stands under the name, NUL too).
+void CreateOutputFile(std::string_view name, int number, bool mustBeNew);
+
+// What stands under the name itself, a link not followed: for telling a
+// name that is taken, or a link, from one that cannot be made. No wildcards.
+enum class EntryKind { None, File, Directory, Link, Device };
+EntryKind EntryAt(std::string_view name);
 
 // A cache of directory listings for the case-insensitive name lookup. The
 // library drops it itself whenever it creates, deletes or renames a file or

@@ -20,8 +20,10 @@ std::string_view SuiteVersion() { return QB_VERSION; }
 std::string SuiteDataFile(std::string_view name) {
   const std::string directory = host::ProgramDirectory();
   if (!directory.empty()) {
+    const char separator = host::kDirectorySeparator;
+    const std::string shared = std::string("..") + separator + "share" + separator + "qbtools" + separator;
     for (const std::string& candidate :
-         {directory + "/" + std::string(name), directory + "/../share/qbtools/" + std::string(name)}) {
+         {directory + separator + std::string(name), directory + separator + shared + std::string(name)}) {
       if (host::KindOf(candidate) == host::PathKind::File) {
         // "/usr/bin/../share" reads better as "/usr/share".
         const size_t up = candidate.find("/bin/../");

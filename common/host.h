@@ -1,6 +1,7 @@
 // The host layer: every call of the operating system made by the library is
-// behind these few primitives (host_posix.cpp), in host terms, with failures
-// already turned into DOS raw codes. Nothing outside common/ includes this.
+// behind these few primitives (host_posix.cpp, host_windows.cpp), in host
+// terms, with failures already turned into DOS raw codes. Nothing outside
+// common/ includes this.
 #pragma once
 #include <cstdint>
 #include <ctime>
@@ -16,8 +17,28 @@ struct Entry {
   bool isDirectory = false;
 };
 
-// The raw DOS code for the current errno.
+#ifndef _WIN32
+// The raw DOS code for an errno value.
 int RawFromErrno(int error);
+#endif
+
+// Names. On a host whose file system ignores case itself, a name is looked up
+// as given and the entry's own spelling comes from NameOnDisk; otherwise the
+// library matches the entries of a listing.
+#ifdef _WIN32
+inline constexpr bool kFileSystemIgnoresCase = true;
+inline constexpr char kDirectorySeparator = '\\';
+#else
+inline constexpr bool kFileSystemIgnoresCase = false;
+inline constexpr char kDirectorySeparator = '/';
+#endif
+// The spelling on disk of the last component of an existing path; false when
+// it cannot be had.
+bool NameOnDisk(const std::string& path, std::string& name);
+// The host's own drive X: (letter in upper case) when it has drives: the
+// prefix that names the drive's current directory (such as "X:"); false on a
+// host without drives or when there is no such drive.
+bool NativeDrive(char letter, std::string& prefix);
 
 // Directory listing sorted by name (bytes); false when the directory cannot
 // be read.
@@ -25,6 +46,7 @@ bool ListDirectory(const std::string& path, std::vector<Entry>& entries);
 enum class PathKind { Missing, File, Directory };
 PathKind KindOf(const std::string& path);      // follows links
 bool LinkExists(const std::string& path);      // the entry itself, links included
+bool IsLink(const std::string& path);          // the entry itself is a symbolic link
 // A character or block device (the entry itself): never deleted or renamed.
 bool IsDevice(const std::string& path);
 bool SameFile(const std::string& first, const std::string& second);  // both exist
@@ -41,7 +63,9 @@ Facts FactsOf(const std::string& path);
 int64_t NowNanos();
 
 // Files. Handles are the host's descriptors; all return the raw code (0 ok).
-enum class Access { Read, ReadWrite, Create, CreateNew };
+// Create empties an existing file; CreateNoLink too, but refuses a link at
+// the last component; CreateNew refuses anything that is there.
+enum class Access { Read, ReadWrite, Create, CreateNoLink, CreateNew };
 int Open(const std::string& path, Access access, int& handle, bool& isRegularFile);
 int Close(int handle);
 // Read at an offset (sequentially when the handle cannot seek).
@@ -75,6 +99,11 @@ void RemoveOnInterrupt(const std::string& path);
 void KeepOnInterrupt(const std::string& path);
 
 // Standard streams and the terminal.
+#ifdef _WIN32
+inline constexpr std::string_view kLineEnd = "\r\n";
+#else
+inline constexpr std::string_view kLineEnd = "\n";
+#endif
 void WriteStandard(int stream, std::string_view bytes);  // 1 out, 2 error
 bool IsTerminal(int stream);                             // 0, 1, 2
 // Writes to the controlling terminal (/dev/tty); nothing when there is none.
@@ -83,10 +112,11 @@ void WriteTerminal(std::string_view bytes);
 [[noreturn]] void RaiseInterrupt();
 // One byte from standard input without buffering ahead; -1 at the end.
 int ReadStandardInputByte();
-// Terminal keyboard: the bytes waiting, without echo, after waiting at most
-// the given time for the first one. The terminal stays in raw mode until
-// ReleaseKeyboard (or the end of the program), so that keys typed between
-// two reads are not echoed.
+// Terminal keyboard: the keys waiting, without echo, after waiting at most
+// the given time for the first one. A host may give a function or cursor key
+// already as NUL and its scan code; otherwise the terminal's own bytes. The
+// terminal stays in raw mode until ReleaseKeyboard (or the end of the
+// program), so that keys typed between two reads are not echoed.
 std::string ReadTerminalKeys(int waitMilliseconds);
 bool HoldKeyboard();  // raw mode from now on; false when not a terminal
 void ReleaseKeyboard();
@@ -95,9 +125,28 @@ void ReleaseKeyboard();
 bool TerminalSize(int& rows, int& columns);
 // The terminal's cursor position (1-based); false when it does not answer.
 bool QueryCursor(int& row, int& column);
+// The terminal on standard error as the text screen; rows and columns from 1,
+// already clipped to the screen. Text is written from the cell on without
+// moving the cursor; a colour of 0 to 255 is the cells' attribute (a host
+// that cannot show it gives the standard colours), -1 keeps the colours.
+void ScreenWrite(int row, int column, std::string_view text, int colour);
+void ScreenMoveCursor(int row, int column);
+void ScreenShowCursor(bool visible);
+void ScreenBell();
 
 // Processes.
+#ifdef _WIN32
+inline constexpr std::string_view kPathListSeparator = ";";
+#else
 inline constexpr std::string_view kPathListSeparator = ":";
+#endif
+// The POSIX shell, whose quoting names handed to it need; "" on a host
+// without one.
+#ifdef _WIN32
+inline constexpr std::string_view kPosixShell = "";
+#else
+inline constexpr std::string_view kPosixShell = "/bin/sh";
+#endif
 // Standard input, output and error are open from here on (the null device
 // stands in for a closed one).
 void OpenStandardStreams();
@@ -105,15 +154,35 @@ void SetArguments(int argc, char** argv);
 // The folder of the running program's file, "" when it is not known.
 std::string ProgramDirectory();
 const std::vector<std::string>& Arguments();
+// The command tail as the host keeps it, leading blanks included: on POSIX
+// the arguments joined by single blanks, on Windows the command line after
+// the program's name exactly as typed.
+std::string CommandTail();
 std::vector<std::string> Environment();
 bool GetEnvironment(std::string_view name, std::string& value);
 // The first executable file of the name in the directories of PATH; "" when
 // there is none.
 std::string FindOnPath(const std::string& name);
 // Start and wait; the DOS result word. When the program cannot be started
-// at all, notStarted says why in words (it is "" otherwise).
+// at all, notStarted says why in words (it is "" otherwise). Spawn hands
+// over arguments one by one; SpawnWithTail a DOS command tail (on POSIX split
+// at blanks and tabs outside double quotes, on Windows passed as it is).
 uint16_t Spawn(const std::string& path, const std::vector<std::string>& arguments,
                std::string& notStarted);
+uint16_t SpawnWithTail(const std::string& path, std::string_view tail, std::string& notStarted);
+// The command processor when COMSPEC names none.
+std::string DefaultCommandProcessor();
+// Whether that command processor runs DOS batch files itself (cmd.exe does;
+// on POSIX they go to DOSBox's).
+#ifdef _WIN32
+inline constexpr bool kProcessorRunsBatchFiles = true;
+#else
+inline constexpr bool kProcessorRunsBatchFiles = false;
+#endif
+// Starts the command processor with a DOS tail such as "/C text": on POSIX
+// "/C text" becomes the arguments -c and text, on Windows the tail is passed
+// as it is.
+uint16_t SpawnCommandProcessor(const std::string& path, std::string_view tail, std::string& notStarted);
 [[noreturn]] void Exit(int code);
 double SecondsSinceLocalMidnight();
 time_t Now();

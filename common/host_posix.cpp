@@ -20,6 +20,7 @@
 #include <cstring>
 
 #include "common/errors.h"
+#include "common/text.h"
 
 extern char** environ;
 
@@ -55,6 +56,15 @@ int RawFromErrno(int error) {
   }
 }
 
+bool NameOnDisk(const std::string& path, std::string& name) {
+  if (!LinkExists(path)) return false;
+  const size_t slash = path.find_last_of('/');
+  name = slash == std::string::npos ? path : path.substr(slash + 1);
+  return true;
+}
+
+bool NativeDrive(char, std::string&) { return false; }
+
 bool ListDirectory(const std::string& path, std::vector<Entry>& entries) {
   entries.clear();
   DIR* dir = opendir(path.empty() ? "." : path.c_str());
@@ -85,6 +95,11 @@ PathKind KindOf(const std::string& path) {
 bool LinkExists(const std::string& path) {
   struct stat info {};
   return lstat(path.c_str(), &info) == 0;
+}
+
+bool IsLink(const std::string& path) {
+  struct stat info {};
+  return lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
 }
 
 bool IsDevice(const std::string& path) {
@@ -127,6 +142,7 @@ int Open(const std::string& path, Access access, int& handle, bool& isRegularFil
     case Access::Read: flags |= O_RDONLY; break;
     case Access::ReadWrite: flags |= O_RDWR | O_CREAT; break;
     case Access::Create: flags |= O_RDWR | O_CREAT | O_TRUNC; break;
+    case Access::CreateNoLink: flags |= O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW; break;
     case Access::CreateNew: flags |= O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW; break;
   }
   // A directory is never a file: refuse it before O_TRUNC or O_CREAT see it.
@@ -467,6 +483,22 @@ bool QueryCursor(int& row, int& column) {
   return found;
 }
 
+void ScreenWrite(int row, int column, std::string_view text, int colour) {
+  std::string out = "\0337\033[" + std::to_string(row) + ";" + std::to_string(column) + "H";
+  if (colour >= 0) out += "\033[0m";  // a terminal shows the standard colours only
+  out += text;
+  out += "\0338";
+  WriteStandard(2, out);
+}
+
+void ScreenMoveCursor(int row, int column) {
+  WriteStandard(2, "\033[" + std::to_string(row) + ";" + std::to_string(column) + "H");
+}
+
+void ScreenShowCursor(bool visible) { WriteStandard(2, visible ? "\033[?25h" : "\033[?25l"); }
+
+void ScreenBell() { WriteStandard(2, "\a"); }
+
 void OpenStandardStreams() {
   // A stream closed by the caller would otherwise be taken by the first file
   // opened, and console output would land in that file.
@@ -483,6 +515,15 @@ void OpenStandardStreams() {
 void SetArguments(int argc, char** argv) { g_arguments.assign(argv + std::min(argc, 1), argv + argc); }
 
 const std::vector<std::string>& Arguments() { return g_arguments; }
+
+std::string CommandTail() {
+  std::string tail;
+  for (size_t i = 0; i < g_arguments.size(); ++i) {
+    if (i > 0) tail += ' ';
+    tail += g_arguments[i];
+  }
+  return tail;
+}
 
 std::string ProgramDirectory() {
   char path[4096];
@@ -611,6 +652,22 @@ uint16_t Spawn(const std::string& path, const std::vector<std::string>& argument
     return static_cast<uint16_t>(kind | (signal & 0xFF));
   }
   return 0x200;
+}
+
+
+uint16_t SpawnWithTail(const std::string& path, std::string_view tail, std::string& notStarted) {
+  return Spawn(path, dos::SplitTail(tail), notStarted);
+}
+
+std::string DefaultCommandProcessor() { return "/bin/sh"; }
+
+uint16_t SpawnCommandProcessor(const std::string& path, std::string_view tail, std::string& notStarted) {
+  if (tail.size() >= 2 && tail[0] == '/' && (tail[1] == 'C' || tail[1] == 'c')) {
+    std::string_view text = tail.substr(2);
+    if (!text.empty() && text[0] == ' ') text.remove_prefix(1);
+    return Spawn(path, {"-c", std::string(text)}, notStarted);
+  }
+  return SpawnWithTail(path, tail, notStarted);
 }
 
 void Exit(int code) { std::exit(code & 0xFF); }

@@ -231,9 +231,9 @@ std::string LeftoverReplacement(std::string_view name) {
   const names::Resolved resolved = names::Resolve(name);
   if (resolved.kind != names::Resolved::Kind::Path || !resolved.directoryFound) return {};
   const std::string path = host::FinalPath(resolved.path);
-  const size_t slash = path.find_last_of('/');
-  const std::string folder = slash == std::string::npos ? "" : slash == 0 ? "/" : path.substr(0, slash);
-  const std::string prefix = (slash == std::string::npos ? path : path.substr(slash + 1)) + std::string(kNewMark);
+  std::string folder, leaf;
+  names::SplitPath(path, folder, leaf);
+  const std::string prefix = leaf + std::string(kNewMark);
   std::vector<host::Entry> entries;
   if (!host::ListDirectory(folder, entries)) return {};
   for (const host::Entry& entry : entries) {

@@ -22,7 +22,7 @@ void WriteScreenAt(std::string_view text, int row, int column, int colour) {
   if (text.empty()) return;
   if (!OnTerminal()) {
     const std::string shown = TrimRight(text);
-    if (!shown.empty()) host::WriteStandard(2, shown + "\n");
+    if (!shown.empty()) host::WriteStandard(2, shown + std::string(host::kLineEnd));
     return;
   }
   // Text runs on into the next rows, as in video memory, but stops at the
@@ -33,12 +33,7 @@ void WriteScreenAt(std::string_view text, int row, int column, int colour) {
   const int64_t room = static_cast<int64_t>(rows) * columns - cell;
   if (room <= 0 || row < 1 || column < 1 || column > columns) return;
   if (static_cast<int64_t>(text.size()) > room) text = text.substr(0, static_cast<size_t>(room));
-  std::string out = "\0337\033[" + std::to_string(row) + ";" + std::to_string(column) + "H";
-  // Only the standard attribute is mapped; -1 keeps what the screen shows.
-  if (colour >= 0) out += "\033[0m";
-  out += text;
-  out += "\0338";
-  host::WriteStandard(2, out);
+  host::ScreenWrite(row, column, text, colour);
   NoteScreenShowsLine();
 }
 
@@ -56,19 +51,16 @@ int CursorColumn() {
 
 void MoveCursor(std::optional<int> row, std::optional<int> column, std::optional<int> visible) {
   if (!OnTerminal()) return;
-  std::string out;
   if (row || column) {
     int currentRow = 1, currentColumn = 1;
     if (!row || !column) Position(currentRow, currentColumn);
-    out += "\033[" + std::to_string(row.value_or(currentRow)) + ";" +
-           std::to_string(column.value_or(currentColumn)) + "H";
+    host::ScreenMoveCursor(row.value_or(currentRow), column.value_or(currentColumn));
   }
-  if (visible) out += *visible == 1 ? "\033[?25h" : "\033[?25l";
-  host::WriteStandard(2, out);
+  if (visible) host::ScreenShowCursor(*visible == 1);
 }
 
 void Beep() {
-  if (OnTerminal()) host::WriteStandard(2, "\a");
+  if (OnTerminal()) host::ScreenBell();
 }
 
 }  // namespace dos

@@ -1,5 +1,5 @@
 // The text screen. On a terminal on standard error it is driven with VT100
-// sequences; otherwise WriteScreenAt writes its text (trailing blanks removed,
+// sequences (the Windows console through its own API); otherwise WriteScreenAt writes its text (trailing blanks removed,
 // nothing for blanks only) as one line to standard error, and the cursor
 // operations and Beep do nothing (the cursor is then taken to be at 1,1).
 // Nothing here ever goes to standard output.

@@ -12,27 +12,6 @@
 
 namespace dos {
 
-std::vector<std::string> SplitTail(std::string_view tail) {
-  std::vector<std::string> arguments;
-  std::string current;
-  bool inArgument = false, quoted = false;
-  for (char c : tail) {
-    if (c == '"') {
-      quoted = !quoted;
-      inArgument = true;
-    } else if ((c == ' ' || c == '\t') && !quoted) {
-      if (inArgument) arguments.push_back(current);
-      current.clear();
-      inArgument = false;
-    } else {
-      current += c;
-      inArgument = true;
-    }
-  }
-  if (inArgument) arguments.push_back(current);
-  return arguments;
-}
-
 namespace {
 
 int32_t FigureFrom(const char* variable, int32_t fallback) {
@@ -59,7 +38,9 @@ uint16_t AsChild(Run run) {
   return result;
 }
 
-uint16_t Start(std::string_view programFile, const std::vector<std::string>& arguments) {
+enum class StartAs { Program, CommandProcessor };
+
+uint16_t Start(std::string_view programFile, std::string_view tail, StartAs as) {
   const names::Resolved resolved = names::Resolve(programFile);
   if (resolved.kind != names::Resolved::Kind::Path) {
     g_runProblem = std::string(programFile) + " cannot be started: file not found";
@@ -67,7 +48,9 @@ uint16_t Start(std::string_view programFile, const std::vector<std::string>& arg
   }
   return AsChild([&] {
     std::string notStarted;
-    const uint16_t result = host::Spawn(resolved.path, arguments, notStarted);
+    const uint16_t result = as == StartAs::CommandProcessor
+                                ? host::SpawnCommandProcessor(resolved.path, tail, notStarted)
+                                : host::SpawnWithTail(resolved.path, tail, notStarted);
     if (!notStarted.empty()) g_runProblem = std::string(programFile) + " cannot be started: " + notStarted;
     return result;
   });
@@ -149,7 +132,7 @@ uint16_t RunProgram(std::string_view programFile, std::string_view tail) {
   g_runProblem.clear();
   if (IsDosExecutable(programFile))
     return RunDos({DosCommandKind::Program, std::string(programFile), std::string(tail)}, programFile);
-  return Start(programFile, SplitTail(tail));
+  return Start(programFile, tail, StartAs::Program);
 }
 
 uint16_t RunCommandProcessor(std::string_view tail) {
@@ -159,18 +142,57 @@ uint16_t RunCommandProcessor(std::string_view tail) {
   const bool commandLine = tail.size() >= 2 && tail[0] == '/' && (tail[1] == 'C' || tail[1] == 'c');
   std::string_view text = commandLine ? tail.substr(2) : std::string_view();
   if (!text.empty() && text[0] == ' ') text.remove_prefix(1);
-  if (commandLine && !named) {
+  if (commandLine && !named && !host::kProcessorRunsBatchFiles) {
     // A batch file is DOS's: DOSBox's command processor runs it.
     const size_t end = std::min(text.find_first_of(" \t"), text.size());
     const std::string word(text.substr(0, end));
     if (IsBatchFile(word))
       return RunDos({DosCommandKind::Batch, word, TrimLeft(text.substr(end))}, word);
   }
-  if (!named) processor = "/bin/sh";
+  if (!named) processor = host::DefaultCommandProcessor();
   processor = ProcessorFile(processor);
   if (IsDosExecutable(processor))
     return RunDos({DosCommandKind::CommandLine, processor, std::string(tail)}, processor);
-  return Start(processor, commandLine ? std::vector<std::string>{"-c", std::string(text)} : SplitTail(tail));
+  return Start(processor, tail, StartAs::CommandProcessor);
+}
+
+namespace {
+// Whether the command processor is the POSIX shell: COMSPEC unset, or naming
+// that shell.
+bool ProcessorIsShell() {
+  if (host::kPosixShell.empty()) return false;
+  std::string processor;
+  if (!host::GetEnvironment("COMSPEC", processor) || processor.empty())
+    processor = host::DefaultCommandProcessor();
+  if (processor == host::kPosixShell) return true;
+  const names::Resolved resolved = names::Resolve(ProcessorFile(processor));
+  return resolved.kind == names::Resolved::Kind::Path &&
+         host::SameFile(resolved.path, std::string(host::kPosixShell));
+}
+}  // namespace
+
+std::string QuotedForCommandProcessor(std::string_view name) {
+  constexpr std::string_view kPlain =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_@%+=:,./-";
+  if (name.empty() || name.find_first_not_of(kPlain) == std::string_view::npos || !ProcessorIsShell())
+    return std::string(name);
+  std::string quoted = "'";
+  for (char c : name) {
+    if (c == '\'') {
+      quoted += "'\\''";
+    } else {
+      quoted += c;
+    }
+  }
+  quoted += '\'';
+  return quoted;
+}
+
+std::string QuotedForProgram(std::string_view name) {
+  // A double quote cannot be written inside quotes of a command tail.
+  if (name.find_first_of(" \t") == std::string_view::npos || name.find('"') != std::string_view::npos)
+    return std::string(name);
+  return "\"" + std::string(name) + "\"";
 }
 
 std::string LastRunProblem() { return g_runProblem; }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/files.h"
+#include "common/text.h"  // SplitTail, for the programs that split a tail themselves
 
 namespace dos {
 
@@ -25,18 +26,16 @@ struct ProgramStop {
 
 // The environment block as "NAME=value" entries in their stored order.
 std::vector<std::string> EnvironmentBlock();
-// What separates the directories of PATH on this host (":" on POSIX).
+// What separates the directories of PATH on this host (":" on POSIX, ";" on
+// Windows).
 std::string_view PathListSeparator();
 // The value of a variable (exact name), "" when it is not set.
 std::string EnvironmentValue(std::string_view name);
 bool EnvironmentHas(std::string_view name);
 
-// A command tail split into arguments at blanks and tabs outside double
-// quotes; the quotes go, a backslash is an ordinary character.
-std::vector<std::string> SplitTail(std::string_view tail);
-
-// Start a program file (a DOS name) with a command tail and wait for it. The
-// tail is split into arguments at blanks and tabs outside double quotes.
+// Start a program file (a DOS name) with a command tail and wait for it. On
+// POSIX the tail is split into arguments as SplitTail (common/text.h) does;
+// Windows gets it as it is.
 // Result word: 0 for a normal end with code 0; exit code in the low byte and
 // the kind of ending in the high byte (1 Ctrl-C, 2 another signal), and for
 // those two the host's signal number in the low byte; a program that cannot
@@ -45,16 +44,24 @@ std::vector<std::string> SplitTail(std::string_view tail);
 // in DOSBox (common/dosbox.h); the result is its exit code, 11 when it
 // cannot be started.
 uint16_t RunProgram(std::string_view programFile, std::string_view tail);
-// Start the command processor (COMSPEC, else /bin/sh) with a tail such as
-// "/C COPY A B"; on POSIX "/C text" becomes the arguments -c and text. A
-// COMSPEC without a folder is looked for along PATH. With COMSPEC unset, a
-// "/C" text whose first word is a batch file runs in DOSBox's command
-// processor.
+// Start the command processor (COMSPEC, else /bin/sh on POSIX and cmd.exe on
+// Windows) with a tail such as "/C COPY A B"; on POSIX "/C text" becomes the
+// arguments -c and text, Windows gets the tail as it is. A COMSPEC without a
+// folder is looked for along PATH. On POSIX with COMSPEC unset, a "/C" text
+// whose first word is a batch file runs in DOSBox's command processor.
 uint16_t RunCommandProcessor(std::string_view tail);
 // What went wrong with the last RunProgram or RunCommandProcessor in a way
 // that its result cannot tell, as a line naming the program ("BC.COM cannot
 // be started: ..."); "" when nothing did.
 std::string LastRunProblem();
+
+// A file name written as one word of a command, so that it reaches the file
+// as it is. For the command processor: in single quotes when the processor
+// is /bin/sh (COMSPEC unset) and the name holds a character special to the
+// shell, as it is for any other. For a program's command tail: in double
+// quotes when it holds a blank or tab.
+std::string QuotedForCommandProcessor(std::string_view name);
+std::string QuotedForProgram(std::string_view name);
 
 // The date and time now, as DOS keeps them. SOURCE_DATE_EPOCH (seconds
 // since 1970), when set, stands for now, so that output is reproducible.

@@ -69,4 +69,25 @@ std::string Blanks(int32_t count) {
   return count > 0 ? std::string(static_cast<size_t>(count), ' ') : std::string();
 }
 
+std::vector<std::string> SplitTail(std::string_view tail) {
+  std::vector<std::string> arguments;
+  std::string current;
+  bool inArgument = false, quoted = false;
+  for (char c : tail) {
+    if (c == '"') {
+      quoted = !quoted;
+      inArgument = true;
+    } else if ((c == ' ' || c == '\t') && !quoted) {
+      if (inArgument) arguments.push_back(current);
+      current.clear();
+      inArgument = false;
+    } else {
+      current += c;
+      inArgument = true;
+    }
+  }
+  if (inArgument) arguments.push_back(current);
+  return arguments;
+}
+
 }  // namespace dos

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dos {
 
@@ -26,5 +27,9 @@ int CharCode(std::string_view text);
 std::string DecimalText(int32_t number);
 // count blanks; nothing for a count of 0 or less.
 std::string Blanks(int32_t count);
+
+// A command tail split into arguments at blanks and tabs outside double
+// quotes; the quotes go, a backslash is an ordinary character.
+std::vector<std::string> SplitTail(std::string_view tail);
 
 }  // namespace dos

@@ -16,8 +16,7 @@ namespace {
 
 constexpr std::string_view kProgramExtensions[] = {".COM", ".EXE", ".BAT"};
 
-// Numbers tried for a temporary name before giving up (a missing directory
-// fails every time).
+// Numbers tried for a temporary name, each one taken, before giving up.
 constexpr int kTempNameTries = 1000;
 
 std::string TrimLeadingWhite(std::string_view text) {
@@ -28,6 +27,29 @@ std::string TrimLeadingWhite(std::string_view text) {
 
 bool BeginsWithEcho(std::string_view command) {
   return dos::UpperCase(command.substr(0, 4)) == "ECHO";
+}
+
+// The arguments with the inline file's name, which ends the command, written
+// as one word for whoever takes them. A name that began in the program word
+// is left alone.
+std::string WithQuotedName(const std::string& arguments, std::string_view name,
+                           std::string (*quote)(std::string_view)) {
+  if (name.empty() || arguments.size() < name.size()) return arguments;
+  const size_t start = arguments.size() - name.size();
+  return arguments.substr(0, start) + quote(name);
+}
+
+// An inline file that cannot be had whole ends the run before its command
+// runs: a command must never run on a missing or cut-short file.
+[[noreturn]] void StopForInlineFile(MakeState& state, const std::string& message) {
+  dos::WriteLine(message);
+  StopMake(state, 1);
+}
+
+// A write or close of the inline file failed; the stop removes what was
+// written of it.
+[[noreturn]] void GiveUpInlineFile(MakeState& state, const std::string& name) {
+  StopForInlineFile(state, "Inline file " + name + " cannot be written: " + dos::ErrorMessage(dos::LastError()));
 }
 
 // The line on standard error that says which command stopped the run, and
@@ -92,7 +114,7 @@ std::string FindProgram(MakeState& state, std::string_view name) {
   }
 }
 
-bool RunCommand(MakeState& state, const std::string& command) {
+bool RunCommand(MakeState& state, const std::string& command, std::string_view inlineName) {
   int32_t position = 1;
   std::string word = NextToken(command, position, kBlanks);
   bool ignored = false;
@@ -106,10 +128,14 @@ bool RunCommand(MakeState& state, const std::string& command) {
   const std::string program = FindProgram(state, word);
   const std::string extension = FileExtension(program);
   uint16_t result;
-  if (extension.empty() || extension == ".BAT") {
-    result = dos::RunCommandProcessor("/C " + (program.empty() ? word : program) + " " + arguments);
+  if (extension.empty()) {
+    result = dos::RunCommandProcessor("/C " + word + " " +
+                                      WithQuotedName(arguments, inlineName, dos::QuotedForCommandProcessor));
+  } else if (extension == ".BAT") {
+    // A batch file is DOS's: its line is DOS text, never shell syntax.
+    result = dos::RunCommandProcessor("/C " + program + " " + arguments);
   } else {
-    result = dos::RunProgram(program, arguments);
+    result = dos::RunProgram(program, WithQuotedName(arguments, inlineName, dos::QuotedForProgram));
   }
   // A program that could not be started at all is named, with the reason.
   if (const std::string problem = dos::LastRunProblem(); !problem.empty()) dos::WriteLine(problem);
@@ -119,18 +145,19 @@ bool RunCommand(MakeState& state, const std::string& command) {
   return failed;
 }
 
-std::string TempFileName(std::string_view directory, bool& created) {
-  int number = dos::TimerTick();
-  const std::string first = std::string(directory) + std::to_string(number);
-  for (int tries = 0; tries < kTempNameTries; ++tries, ++number) {
-    std::string candidate = std::string(directory) + std::to_string(number);
-    if (dos::CreateNewFile(candidate)) {
-      created = true;
-      return candidate;
-    }
+std::string TempFileName(std::string_view directory, int number, bool& allTaken) {
+  allTaken = false;
+  int candidateNumber = dos::TimerTick();
+  for (int tries = 0; tries < kTempNameTries; ++tries, ++candidateNumber) {
+    std::string candidate = std::string(directory) + std::to_string(candidateNumber);
+    dos::CreateOutputFile(candidate, number, true);
+    if (dos::LastError() == 0) return candidate;
+    // Only a taken name is worth the next number: a missing or read-only
+    // directory refuses them all.
+    if (dos::EntryAt(candidate) == dos::EntryKind::None) return {};
   }
-  created = false;
-  return first;
+  allTaken = true;
+  return {};
 }
 
 void WriteInlineFile(MakeState& state, std::string& command, InlineFile& file) {
@@ -143,21 +170,30 @@ void WriteInlineFile(MakeState& state, std::string& command, InlineFile& file) {
   std::string directory = dos::EnvironmentValue("TMP");
   if (directory.empty()) directory = dos::EnvironmentValue("TEMP");
   AddDirSeparator(directory);
-  bool usable = true;
+  const int number = dos::FreeFileNumber();
   if (file.name.empty()) {
-    file.name = TempFileName(directory, usable);
-  } else if (file.name.find_first_of(":\\") == std::string::npos) {
-    file.name.insert(0, directory);
+    bool allTaken = false;
+    file.name = TempFileName(directory, number, allTaken);
+    if (file.name.empty()) {
+      const std::string why = allTaken ? "every number is taken" : dos::ErrorMessage(dos::LastError());
+      StopForInlineFile(state, "No inline file can be created in " +
+                                   (directory.empty() ? std::string("the current directory") : directory) +
+                                   ": " + why);
+    }
+  } else {
+    if (file.name.find_first_of(":\\") == std::string::npos) file.name.insert(0, directory);
+    dos::CreateOutputFile(file.name, number, false);
+    if (dos::LastError() != 0) {
+      const std::string why = dos::EntryAt(file.name) == dos::EntryKind::Link
+                                  ? "it is a symbolic link"
+                                  : dos::ErrorMessage(dos::LastError());
+      StopForInlineFile(state, "Inline file " + file.name + " cannot be created: " + why);
+    }
   }
+  state.inlineFileBeingWritten = file.name;
   command = command.substr(0, marker) + file.name;
   if (marker == 0) file.createOnly = true;
 
-  int number = 0;
-  if (usable) {
-    number = dos::FreeFileNumber();
-    dos::OpenFile(file.name, number, dos::OpenMode::Output);
-    if (dos::LastError() != 0) number = 0;
-  }
   while (!DescriptionEnded(state)) {
     std::string line = ReadDescriptionLine(state);
     const size_t closing = line.find("<<");
@@ -170,9 +206,12 @@ void WriteInlineFile(MakeState& state, std::string& command, InlineFile& file) {
       break;
     }
     ExpandMacros(state, line);
-    if (number != 0) dos::WriteFileText(number, line, true);
+    dos::WriteFileText(number, line, true);
+    if (dos::LastError() != 0) GiveUpInlineFile(state, file.name);
   }
-  if (number != 0) dos::CloseFile({number});
+  dos::CloseFile({number});
+  if (dos::LastError() != 0) GiveUpInlineFile(state, file.name);
+  state.inlineFileBeingWritten.clear();
 }
 
 bool RunCommandBlock(MakeState& state) {
@@ -200,7 +239,7 @@ bool RunCommandBlock(MakeState& state) {
     InlineFile file;
     WriteInlineFile(state, command, file);
     if (!SwitchOn(state, "/S") && !BeginsWithEcho(command)) dos::WriteLine(command);
-    if (!file.createOnly && !SwitchOn(state, "/N") && RunCommand(state, command)) return false;
+    if (!file.createOnly && !SwitchOn(state, "/N") && RunCommand(state, command, file.name)) return false;
     if (file.deleteAfterUse) dos::DeleteFile(file.name);
   }
   return true;

@@ -15,7 +15,9 @@ namespace prjmaint {
 bool RunCommandBlock(MakeState& state);
 
 // Runs one command. True when it failed and the failure is not ignored.
-bool RunCommand(MakeState& state, const std::string& command);
+// The inline file's name, which ends the command, goes to the program or
+// the command processor as one word, as it is.
+bool RunCommand(MakeState& state, const std::string& command, std::string_view inlineName = {});
 
 // The number (from 1) of the first rule for the target's extension with a
 // dependent of its from-extension, or 0.
@@ -37,11 +39,15 @@ struct InlineFile {
 
 // When the command holds "<<", writes the following description-file lines
 // into the inline file and puts its name in place of "<<" and what follows.
+// A file that cannot be created, written or closed whole ends the run with
+// a message and exit code 1; a named file is never written through a link.
 void WriteInlineFile(MakeState& state, std::string& command, InlineFile& file);
 
 // A numbered file name in the directory, created new and empty (never an
-// existing file or a link); the next number is tried on a clash. created is
-// false when no name could be had.
-std::string TempFileName(std::string_view directory, bool& created);
+// existing file or a link) and open for output under the file number; the
+// next number is tried while the name is taken. "" when no name could be
+// had: allTaken tells that every number tried was taken, else LastError
+// tells why.
+std::string TempFileName(std::string_view directory, int number, bool& allTaken);
 
 }  // namespace prjmaint

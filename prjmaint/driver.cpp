@@ -59,8 +59,10 @@ void ProcessCommandLine(MakeState& state, std::string_view tail) {
   }
 }
 
-void StopMake(MakeState&, int exitCode) {
+void StopMake(MakeState& state, int exitCode) {
   dos::CloseFile();
+  // An inline file cut short by the stop must not pass for a whole one.
+  if (!state.inlineFileBeingWritten.empty()) dos::DeleteFile(state.inlineFileBeingWritten);
   dos::EndProgram(exitCode);
 }
 

@@ -17,7 +17,8 @@ void ProcessCommandLine(MakeState& state, std::string_view tail);
 // True when the two characters of the switch ("/A") occur in the switches.
 bool SwitchOn(const MakeState& state, std::string_view switchName);
 
-// Closes the files and ends the run with the exit code.
+// Closes the files, removes an inline file not yet written whole, and ends
+// the run with the exit code.
 [[noreturn]] void StopMake(MakeState& state, int exitCode);
 
 }  // namespace prjmaint

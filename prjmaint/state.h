@@ -45,6 +45,9 @@ struct MakeState {
   // Where the rule in use continues in its command text (0: at its start).
   int32_t rulePosition = 0;
 
+  // The inline file created and not yet closed whole; "" for none.
+  std::string inlineFileBeingWritten;
+
   // PATH as it was at the first program search of the run.
   bool programSearchReady = false;
   std::string programPath;

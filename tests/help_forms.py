@@ -3,7 +3,8 @@
 its version, exit code 0, nothing else written; any other spelling or a
 second argument is read as the program's own command line.
 
-usage: help_forms.py VERSION PROGRAM...
+usage: help_forms.py [--host windows] [--emulator=WORD...] VERSION PROGRAM...
+(a Windows program, run through the emulator, ends its lines with CR LF)
 """
 import os
 import subprocess
@@ -22,18 +23,32 @@ BANNERS = {
 }
 
 
+EMULATOR = []
+LINE_END = "\n"
+
+
 def run(program, args):
     with tempfile.TemporaryDirectory() as work:
-        result = subprocess.run([program] + args, cwd=work, stdin=subprocess.DEVNULL,
+        result = subprocess.run(EMULATOR + [program] + args, cwd=work, stdin=subprocess.DEVNULL,
                                 capture_output=True, timeout=60, start_new_session=True)
         return result, sorted(os.listdir(work))
 
 
 def main():
-    version, programs = sys.argv[1], sys.argv[2:]
+    global LINE_END
+    words = sys.argv[1:]
+    while words and words[0].startswith("--"):
+        option = words.pop(0)
+        if option == "--host" and words.pop(0) == "windows":
+            LINE_END = "\r\n"
+        elif option.startswith("--emulator="):
+            EMULATOR.append(option[len("--emulator="):])
+    version, programs = words[0], words[1:]
     failures = []
     for program in programs:
         name = os.path.basename(program)
+        if name.endswith(".exe"):
+            name = name[:-4]
         pages = []
         for args in HELP_FORMS:
             result, files = run(program, args)
@@ -52,7 +67,7 @@ def main():
         if len(set(pages)) != 1:
             failures.append(f"{name}: the help forms give different pages")
         result, files = run(program, ["--version"])
-        expected = f"{name} (qbtools) {version}\n".encode()
+        expected = f"{name} (qbtools) {version}{LINE_END}".encode()
         if result.returncode != 0 or result.stdout != expected or result.stderr or files:
             failures.append(f"{name} --version: exit {result.returncode}, {result.stdout!r}, {result.stderr!r}")
         # What the other spellings do is each program's own command line;

@@ -5,7 +5,8 @@ A case is a directory:
   args       the program's arguments, one per line (absent: none). The
              command tail is these joined by single blanks. A line may hold
              blanks of its own; only the line end is removed. @DIR@ is
-             replaced as in env.
+             replaced as in env; @DRIVE@ is the letter of the drive that
+             holds the temporary directory, as a Windows program sees it.
   stdin      bytes fed to standard input (absent: empty input)
   env        NAME=VALUE lines added to a small fixed environment; "-NAME"
              removes a variable. In values, @DIR@ is the case's temporary
@@ -42,11 +43,30 @@ A case is a directory:
              case's PATH, or a path (@HELPERS@ and the like allowed). When
              one is missing the case is skipped (exit code 77), except in CI
              (CI set), where that is a failure.
+  posix-only, windows-only
+             the case holds on that kind of host only (the file says why;
+             beside the cases of a program, for all of them);
+             elsewhere it is reported as skipped (exit code 77). A case
+             whose env uses @FAULT@, that has expect_modes or that requires
+             anything (DOSBox and its programs) is posix-only.
+  stdout.windows, stderr.windows
+             what a Windows host writes instead, where it differs by more
+             than its CR LF line ends; @WBIN@ there is the program's folder
+             as the Windows program names it
 
 The program runs in a fresh temporary directory, in a session of its own
 (no controlling terminal), with a time limit. With GOLDEN_UPDATE=1 the
 actual results are written into the case instead (stdout, stderr, exit,
 out/), for review before committing.
+
+On a Windows host (--host windows, the program run through --emulator, such
+as Wine) a line end on standard output and standard error is CR LF: each LF
+of the expected stdout and stderr that is not already after a CR counts as
+CR LF. Links to the helper programs lead to their .exe files. Wine sets
+COMSPEC, TMP, TEMP and HOME (and PATH) for every program itself, so the
+program runs through the helper with_env.exe, which sets or removes them as
+the fixed environment and the case say (PATH only when the case sets it:
+Wine itself needs the fixed one).
 """
 import argparse
 import difflib
@@ -61,6 +81,7 @@ import calendar
 
 TIME_LIMIT = 60
 SKIPPED = 77
+WINE_SETS = ("COMSPEC", "TMP", "TEMP", "HOME")
 
 
 def read(path, default=b""):
@@ -95,6 +116,16 @@ def tree(root):
     return result
 
 
+def crlf(data):
+    """The bytes with each LF that does not follow a CR made CR LF."""
+    out = bytearray()
+    for i, byte in enumerate(data):
+        if byte == 0x0A and (i == 0 or data[i - 1] != 0x0D):
+            out += b"\r"
+        out.append(byte)
+    return bytes(out)
+
+
 def show_diff(what, expected, actual):
     print(f"--- {what} differs")
     try:
@@ -117,16 +148,41 @@ def main():
     parser.add_argument("--helpers", default="")
     parser.add_argument("--source-dir", default="")
     parser.add_argument("--fault", default="")
+    parser.add_argument("--host", choices=("posix", "windows"), default="posix")
+    parser.add_argument("--emulator", action="append", default=[],
+                        help="a word of the command that runs the program (repeat for more)")
     parser.add_argument("case")
     options = parser.parse_args()
     case = os.path.abspath(options.case)
     update = os.environ.get("GOLDEN_UPDATE") == "1"
+    windows = options.host == "windows"
+    other_host = "posix-only" if windows else "windows-only"
+    # A marker beside the cases of a program holds for all of them.
+    for marked in (case, os.path.dirname(case)):
+        if not os.path.exists(os.path.join(marked, other_host)):
+            continue
+        reason = read(os.path.join(marked, other_host)).decode("latin-1").strip()
+        print(f"skipped: {other_host}: {reason}")
+        return SKIPPED
+    if windows and b"@FAULT@" in read(os.path.join(case, "env")):
+        print("skipped: posix-only: faults are injected through a library preloaded into a POSIX program")
+        return SKIPPED
+    if windows and os.path.exists(os.path.join(case, "expect_modes")):
+        print("skipped: posix-only: POSIX access rights (modes) of the files written")
+        return SKIPPED
+    if windows and os.path.exists(os.path.join(case, "requires")):
+        print("skipped: posix-only: DOS programs run in DOSBox on a POSIX host only")
+        return SKIPPED
+    own_only = os.path.exists(os.path.join(case, "windows-only" if windows else "posix-only"))
 
     work = tempfile.mkdtemp(prefix="golden-")
     try:
+        # The program's folder as a Windows program names it under Wine.
+        windows_bin = "Z:" + options.bin_dir.replace("/", "\\")
+
         def subst(text):
             return (text.replace("@UDIR@", work.upper()).replace("@DIR@", work)
-                    .replace("@HELPERS@", options.helpers)
+                    .replace("@WBIN@", windows_bin).replace("@HELPERS@", options.helpers)
                     .replace("@BIN@", options.bin_dir).replace("@SRC@", options.source_dir)
                     .replace("@FAULT@", options.fault))
 
@@ -145,6 +201,16 @@ def main():
         if env.get("LD_PRELOAD"):
             asan = env.get("ASAN_OPTIONS", "")
             env["ASAN_OPTIONS"] = (asan + ":" if asan else "") + "verify_asan_link_order=0"
+        launcher = []
+        if windows:
+            launcher = [os.path.join(options.helpers, "with_env.exe")]
+            for name in WINE_SETS:
+                if name in env:
+                    env["QBENV_SET_" + name] = env.pop(name)
+            if env["PATH"] != "/usr/bin:/bin":
+                env["QBENV_SET_PATH"] = env["PATH"]
+                env["PATH"] = "/usr/bin:/bin"
+            env["QBENV_UNSET"] = ";".join(n for n in WINE_SETS if "QBENV_SET_" + n not in env)
 
         for need in lines_of(os.path.join(case, "requires")):
             if not need:
@@ -170,9 +236,13 @@ def main():
         for line in lines_of(os.path.join(case, "links")):
             if line:
                 name, _, target = line.partition(" -> ")
+                target = subst(target)
+                if windows and options.helpers and target.startswith(options.helpers) \
+                        and os.path.exists(target + ".exe"):
+                    target += ".exe"
                 # A folder that holds nothing but links is not in git.
                 os.makedirs(os.path.dirname(os.path.join(work, name)), exist_ok=True)
-                os.symlink(subst(target), os.path.join(work, name))
+                os.symlink(target, os.path.join(work, name))
         for line in lines_of(os.path.join(case, "modes")):
             if line:
                 path, _, mode = line.partition(" ")
@@ -198,7 +268,9 @@ def main():
         if cwd_lines:
             run_in = os.path.join(work, cwd_lines[0])
             os.makedirs(run_in, exist_ok=True)
-        args = [options.program] + [subst(a) for a in lines_of(os.path.join(case, "args"))]
+        drive = "Z" if os.name == "posix" else os.path.splitdrive(work)[0][:1]
+        args = options.emulator + launcher + [options.program] + [
+            subst(a).replace("@DRIVE@", drive) for a in lines_of(os.path.join(case, "args"))]
         try:
             run = subprocess.run(args, cwd=run_in, env=env, input=read(os.path.join(case, "stdin")),
                                  capture_output=True, timeout=TIME_LIMIT, start_new_session=True)
@@ -216,13 +288,28 @@ def main():
             for name, data in (("stdout", run.stdout), ("stderr", run.stderr)):
                 data = data.replace(work.encode(), b"@DIR@").replace(work.upper().encode(), b"@UDIR@")
                 if options.bin_dir:
-                    data = data.replace(options.bin_dir.encode(), b"@BIN@")
+                    data = data.replace(windows_bin.encode(), b"@WBIN@").replace(options.bin_dir.encode(), b"@BIN@")
                 path = os.path.join(case, name)
+                if windows:
+                    # The shared expectation stays the POSIX one; only a
+                    # difference beyond the line ends is kept apart.
+                    unix = data.replace(b"\r\n", b"\n")
+                    if crlf(unix) == data and (own_only or crlf(read(path)) == data):
+                        if os.path.exists(path + ".windows"):
+                            os.remove(path + ".windows")
+                        if not own_only:
+                            continue
+                        data = unix
+                    else:
+                        path += ".windows"
                 if data:
                     with open(path, "wb") as f:
                         f.write(data)
                 elif os.path.exists(path):
                     os.remove(path)
+            if windows and not own_only:
+                print(f"updated {case} (output only; exit code and files stay the shared ones)")
+                return 0
             exit_path = os.path.join(case, "exit")
             if run.returncode != 0:
                 with open(exit_path, "w") as f:
@@ -254,7 +341,14 @@ def main():
 
         failed = False
         for name, actual in (("stdout", run.stdout), ("stderr", run.stderr)):
-            expected = subst(read(os.path.join(case, name)).decode("latin-1")).encode("latin-1")
+            path = os.path.join(case, name)
+            if windows and os.path.exists(path + ".windows"):
+                expected = read(path + ".windows")
+            elif windows:
+                expected = crlf(read(path))
+            else:
+                expected = read(path)
+            expected = subst(expected.decode("latin-1")).encode("latin-1")
             if expected != actual:
                 show_diff(name, expected, actual)
                 failed = True
@@ -304,6 +398,11 @@ def main():
             return 1
         return 0
     finally:
+        for base, dirs, files in os.walk(work):
+            for name in dirs + files:
+                full = os.path.join(base, name)
+                if not os.path.islink(full):
+                    os.chmod(full, 0o755 if name in dirs else 0o644)
         shutil.rmtree(work, ignore_errors=True)
 
 

@@ -37,8 +37,11 @@ Pass SplitText(const std::string& source) {
   dos::OpenFile(splitName, kSplitFile, dos::OpenMode::Output);
   pass.outcome = SplitSource(pass.state, pass.error);
   dos::CloseFile({kSourceFile, kSplitFile});
-  std::ifstream in(splitName, std::ios::binary);
-  pass.split.assign(std::istreambuf_iterator<char>(in), {});
+  {
+    // Closed before the folder goes: Windows removes no open file.
+    std::ifstream in(splitName, std::ios::binary);
+    pass.split.assign(std::istreambuf_iterator<char>(in), {});
+  }
   fs::remove_all(directory);
   return pass;
 }

@@ -8,6 +8,7 @@
 
 namespace {
 
+using common_test::HostLines;
 using common_test::Redirect;
 using common_test::TempDirTest;
 
@@ -28,7 +29,7 @@ TEST_F(Console, OutputIsWrittenThroughAtEveryCall) {
   dos::WriteNumber(32767);
   dos::WriteNumber(-32768);
   EXPECT_EQ(dos::ConsoleColumn(), 0);
-  EXPECT_EQ(ReadHostFile("stdout.txt"), "abcdef\n\n 0 \n-12 \n 32767 \n-32768 \n");
+  EXPECT_EQ(ReadHostFile("stdout.txt"), HostLines("abcdef\n\n 0 \n-12 \n 32767 \n-32768 \n"));
 }
 
 TEST_F(Console, TheScreenGoesToStandardErrorAsLines) {
@@ -43,7 +44,8 @@ TEST_F(Console, TheScreenGoesToStandardErrorAsLines) {
   dos::MoveCursor(std::nullopt, std::nullopt, 1);
   EXPECT_EQ(dos::CursorRow(), 1);
   EXPECT_EQ(dos::CursorColumn(), 1);
-  EXPECT_EQ(ReadHostFile("stderr.txt"), "Source File Not Found  Program terminated.\n  Processing: PROG.BAS\t\n");
+  EXPECT_EQ(ReadHostFile("stderr.txt"),
+            HostLines("Source File Not Found  Program terminated.\n  Processing: PROG.BAS\t\n"));
   EXPECT_EQ(ReadHostFile("stdout.txt"), "");
 }
 
@@ -63,7 +65,7 @@ TEST_F(Console, TheKeyboardFromAFile) {
   EXPECT_EQ(dos::PollKey(), "");
   EXPECT_TRUE(dos::KeyboardExhausted());
   // Each line read ends the line on standard output.
-  EXPECT_EQ(ReadHostFile("stdout.txt"), "\n\n\n\n\n\n");
+  EXPECT_EQ(ReadHostFile("stdout.txt"), HostLines("\n\n\n\n\n\n"));
   EXPECT_EQ(dos::ConsoleColumn(), 0);
 }
 

@@ -394,6 +394,57 @@ TEST_F(FileTable, CreateNewFileRefusesWhatIsAlreadyThere) {
   EXPECT_NE(dos::LastError(), 0);
 }
 
+TEST_F(FileTable, CreateOutputFileNeverGoesThroughALink) {
+  WriteHostFile("VICTIM.TXT", "victim");
+  WriteHostFile("Old.Rsp", "old text");
+  std::filesystem::create_directory("REAL");
+  std::filesystem::create_symlink("VICTIM.TXT", "TO_FILE.RSP");
+  std::filesystem::create_symlink("NOWHERE.TXT", "DANGLING.RSP");
+  std::filesystem::create_symlink("REAL", "VIA");
+  struct Case {
+    const char* name;
+    bool mustBeNew;
+    int error;             // LastError afterwards
+    dos::EntryKind entry;  // what stands under the name afterwards
+  };
+  const Case cases[] = {
+      {"NEW.RSP", false, 0, dos::EntryKind::File},
+      {"OLD.RSP", false, 0, dos::EntryKind::File},  // emptied, under its own spelling
+      {"to_file.rsp", false, 75, dos::EntryKind::Link},
+      {"DANGLING.RSP", false, 75, dos::EntryKind::Link},
+      {"DANGLING.RSP", true, 75, dos::EntryKind::Link},
+      {"REAL", false, 75, dos::EntryKind::Directory},
+      {"VIA\\IN.RSP", false, 0, dos::EntryKind::File},  // a link on the way is followed
+      {"NEW2.RSP", true, 0, dos::EntryKind::File},
+      {"NEW2.RSP", true, 75, dos::EntryKind::File},
+      {"OLD.RSP", true, 75, dos::EntryKind::File},
+      {"NUL", false, 0, dos::EntryKind::Device},
+      {"NUL", true, 75, dos::EntryKind::Device},
+      {"NODIR\\X.RSP", false, 76, dos::EntryKind::None},
+  };
+  for (const Case& c : cases) {
+    dos::CreateOutputFile(c.name, 3, c.mustBeNew);
+    EXPECT_EQ(dos::LastError(), c.error) << c.name;
+    if (c.error == 0) {
+      dos::WriteFileText(3, "new", true);
+      dos::CloseFile({3});
+      EXPECT_EQ(dos::LastError(), 0) << c.name;
+    } else {
+      dos::WriteFileText(3, "x", false);
+      EXPECT_EQ(dos::LastError(), 52) << c.name << ": nothing is open under the number";
+    }
+    EXPECT_EQ(dos::EntryAt(c.name), c.entry) << c.name;
+  }
+  EXPECT_EQ(ReadHostFile("VICTIM.TXT"), "victim");
+  EXPECT_FALSE(HostExists("NOWHERE.TXT"));
+  EXPECT_EQ(ReadHostFile("Old.Rsp"), "new\r\n");
+  EXPECT_EQ(ReadHostFile("REAL/IN.RSP"), "new\r\n");
+  EXPECT_EQ(ReadHostFile("NEW2.RSP"), "new\r\n");
+  EXPECT_EQ(dos::EntryAt("NEVER.RSP"), dos::EntryKind::None);
+  EXPECT_EQ(dos::EntryAt("/dev/null"), dos::EntryKind::Device);
+  EXPECT_EQ(dos::EntryAt("*.RSP"), dos::EntryKind::None);
+}
+
 }  // namespace
 
 namespace {

@@ -20,6 +20,15 @@
 
 namespace common_test {
 
+// The text with each LF made the host's line end on standard output and
+// standard error (CR LF on Windows).
+inline std::string HostLines(std::string text) {
+#ifdef _WIN32
+  for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2)) text.insert(at, 1, '\r');
+#endif
+  return text;
+}
+
 // Points a standard stream at a file for the duration of a test.
 class Redirect {
  public:
@@ -59,7 +68,7 @@ class TempDirTest : public ::testing::Test {
       if (value) setenv(name.c_str(), value->c_str(), 1);
       else unsetenv(name.c_str());
     }
-    (void)chdir(previous_.c_str());
+    (void)chdir(previous_.string().c_str());
     std::error_code ignored;
     std::filesystem::remove_all(dir_, ignored);
   }

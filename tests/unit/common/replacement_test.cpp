@@ -53,7 +53,9 @@ TEST_F(Replacement, TheOldTextStaysUntilTheCommitAndTheNewOneTakesItsName) {
   EXPECT_EQ(ReadHostFile("PROG.BA$"), "old text\r\n");
   ASSERT_TRUE(dos::CommitReplacements({1}));
   EXPECT_EQ(ReadHostFile("PROG.BA$"), std::string(200000, 'n'));
+#ifndef _WIN32  // Windows keeps no such access rights
   EXPECT_EQ(Mode("PROG.BA$"), 0640u);
+#endif
   ExpectOnly({"PROG.BA$"});
 }
 
@@ -117,6 +119,7 @@ TEST_F(Replacement, ALeftoverIsPassedOverAndFound) {
   EXPECT_EQ(ReadHostFile("PROG.BAS"), "new");
 }
 
+#ifndef _WIN32  // symbolic links of a POSIX host
 TEST_F(Replacement, ALinkKeepsLeadingToTheReplacedFile) {
   ASSERT_EQ(mkdir("real", 0755), 0);
   WriteHostFile("real/PROG.TRN", "old");
@@ -128,6 +131,7 @@ TEST_F(Replacement, ALinkKeepsLeadingToTheReplacedFile) {
   ASSERT_EQ(lstat("PROG.TRN", &info), 0);
   EXPECT_TRUE(S_ISLNK(info.st_mode));
 }
+#endif
 
 struct BackupCase {
   const char* name;

@@ -320,6 +320,61 @@ TEST_F(Programs, WhyAProgramCannotBeStarted) {
   EXPECT_EQ(dos::LastRunProblem(), "");
 }
 
+// Every name goes through /bin/sh and through a program's tail as exactly
+// itself, as one word; plain names are left as they are.
+TEST_F(Programs, QuotedNamesArriveAsTheyAre) {
+  WriteArgumentLogger();
+  struct Case {
+    const char* name;
+    bool plain;  // nothing special to the shell: left unquoted
+  };
+  const Case cases[] = {
+      {"/tmp/54", true},
+      {"C:/TMP/RESP.LNK", true},
+      {"a-b_c.d,e+f=g%h@i:j", true},
+      {"/tmp/my dir/54", false},
+      {"/tmp/$(touch PWNED)/54", false},
+      {"/tmp/`touch PWNED`/54", false},
+      {"/tmp/it's/54", false},
+      {"''", false},
+      {"C:\\TMP\\54", false},
+      {"a;touch PWNED", false},
+      {"a|b&c>d<e", false},
+      {"*.rsp", false},
+      {"~/x", false},
+      {"#x", false},
+      {"$HOME", false},
+      {"tab\there", false},
+      {"\"quoted\"", false},
+  };
+  for (const Case& c : cases) {
+    SetEnvironment("COMSPEC", std::nullopt);
+    const std::string quoted = dos::QuotedForCommandProcessor(c.name);
+    EXPECT_EQ(quoted == c.name, c.plain) << c.name;
+    EXPECT_EQ(dos::RunCommandProcessor("/C ./args.sh x" + quoted), 0) << c.name;
+    EXPECT_EQ(ReadHostFile("ARGS.OUT"), "[x" + std::string(c.name) + "]") << quoted;
+    // COMSPEC naming the shell itself is the shell too, also when it is
+    // found along PATH.
+    for (const char* shell : {"/bin/sh", "sh"}) {
+      SetEnvironment("COMSPEC", shell);
+      EXPECT_EQ(dos::QuotedForCommandProcessor(c.name), quoted) << c.name << " " << shell;
+    }
+    // Any other command processor gets the name as it is.
+    SetEnvironment("COMSPEC", "ARGS.SH");
+    EXPECT_EQ(dos::QuotedForCommandProcessor(c.name), c.name);
+
+    const std::string inTail = dos::QuotedForProgram(c.name);
+    EXPECT_EQ(dos::RunProgram("ARGS.SH", "x" + inTail), 0) << c.name;
+    // A double quote cannot be carried inside quotes.
+    if (std::string(c.name).find('"') == std::string::npos) {
+      EXPECT_EQ(ReadHostFile("ARGS.OUT"), "[x" + std::string(c.name) + "]") << inTail;
+    }
+  }
+  EXPECT_FALSE(HostExists("PWNED"));
+  EXPECT_EQ(dos::QuotedForProgram("/tmp/54"), "/tmp/54");
+  EXPECT_EQ(dos::QuotedForProgram("/tmp/my dir/54"), "\"/tmp/my dir/54\"");
+}
+
 }  // namespace
 
 namespace {

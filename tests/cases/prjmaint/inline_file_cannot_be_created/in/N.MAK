@@ -2,8 +2,5 @@ T:
   link @<<
 lost: the directory is missing
 <<
-  link @<<named.rsp
-lost as well
-<<
-  show goes on
+  show never
 

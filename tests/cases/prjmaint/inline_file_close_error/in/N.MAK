@@ -1,0 +1,6 @@
+T:
+  <<a.rsp
+PROG.OBJ
+<<KEEP
+  show never
+

@@ -1,0 +1,6 @@
+T:
+  link @<<
+PROG.OBJ
+<<
+  show never
+

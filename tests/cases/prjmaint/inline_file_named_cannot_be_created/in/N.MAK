@@ -1,0 +1,7 @@
+T:
+  show first
+  link @<<named.rsp
+lost: the directory is missing
+<<KEEP
+  show never
+

@@ -1,0 +1,6 @@
+T:
+  <<new.rsp
+PROG.OBJ
+<<KEEP
+  show never
+

@@ -1,0 +1,6 @@
+T:
+  link @<<resp.lnk
+PROG.OBJ
+<<KEEP
+  show never
+

@@ -1,0 +1,8 @@
+T:
+  cat <<
+the file is read, nothing else runs
+<<
+  cat <<RESP.LNK
+named as well
+<<
+

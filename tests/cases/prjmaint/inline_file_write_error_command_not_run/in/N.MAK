@@ -1,0 +1,7 @@
+T:
+  link @<<\dev\full.
+PROG.OBJ
+PROG.EXE;
+<<
+  show never
+

@@ -1,0 +1,6 @@
+T:
+  <<\dev\full.
+OBJS
+<<KEEP
+  show never
+

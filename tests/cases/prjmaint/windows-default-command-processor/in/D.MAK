@@ -1,0 +1,2 @@
+ALL.TXT:
+  echo from the default> ALL.TXT
