@@ -20,7 +20,6 @@ The default programs are those of build/release; build them with
   cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release && cmake --build build/release
 """
 import argparse
-import importlib.util
 import os
 import resource
 import shutil
@@ -33,13 +32,8 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 CORPUS = os.path.join(os.path.dirname(ROOT), "shared", "corpus")
-
-
-def rejoin_bench():
-    spec = importlib.util.spec_from_file_location("rejoin_bench", os.path.join(HERE, "..", "rejoin", "bench.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
+sys.path.insert(0, os.path.join(ROOT, "bench", "rejoin"))
+import bench as rejoin_bench  # noqa: E402
 
 
 def processor_seconds():
@@ -80,7 +74,7 @@ def print_times(copy_times, split_times):
 def large_source(program, rejoin, size, runs):
     work = tempfile.mkdtemp(prefix="bassplit-bench-")
     try:
-        lines, _ = rejoin_bench().generate(work, size)
+        lines, _ = rejoin_bench.generate(work, size)
         os.remove(os.path.join(work, "PROG.SPL"))
         source = os.path.join(work, "PROG.BAS")
         copy_times, split_times = [], []

@@ -21,10 +21,8 @@ import argparse
 import os
 import shutil
 import statistics
-import subprocess
 import sys
 import tempfile
-import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
@@ -53,17 +51,11 @@ def numbered(path, size):
     return number // 10
 
 
-def timed(command, cwd):
-    start = time.perf_counter()
-    subprocess.run(command, cwd=cwd, check=True, stdout=subprocess.DEVNULL)
-    return time.perf_counter() - start
-
-
 def compare(name, work, copy_command, program_command, runs, bytes_):
     copies, programs = [], []
     for _ in range(runs):
-        copies.append(timed(copy_command, work))
-        programs.append(timed(program_command, work))
+        copies.append(rejoin_bench.timed(copy_command, work))
+        programs.append(rejoin_bench.timed(program_command, work))
     print(f"{name:9} {bytes_ / 2**20:7.2f} MiB   cp {min(copies) * 1000:7.1f} {statistics.median(copies) * 1000:7.1f}"
           f"   basxref {min(programs) * 1000:7.1f} {statistics.median(programs) * 1000:7.1f}"
           f"   ratio best {min(programs) / min(copies):5.2f}"
