@@ -1,6 +1,7 @@
 #include "common/dos_names.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -13,22 +14,6 @@ namespace dos::names {
 
 namespace {
 
-// A directory's entries in byte order, with indexes for the lookups of a
-// cached listing: by exact name, and by upper-case name (the first entry).
-struct DirectoryListing {
-  std::vector<host::Entry> entries;
-  std::unordered_map<std::string, size_t> exact;
-  std::unordered_map<std::string, size_t> upper;
-  int64_t directoryStamp = 0;  // the directory's own modification time then
-  int64_t readAt = 0;          // when the listing was read
-  bool current = true;         // known to hold since the cache was last dropped
-};
-
-// A listing is trusted again after a change elsewhere only when the
-// directory's own time is unchanged and lies well before the reading, so
-// that a change within one tick of a coarse file-system clock is not missed.
-constexpr int64_t kClockSlackNanos = 2'000'000'000;
-
 // Lets the maps be searched with a string_view, without making a string.
 struct TextHash {
   using is_transparent = void;
@@ -37,15 +22,76 @@ struct TextHash {
 template <typename Value>
 using TextMap = std::unordered_map<std::string, Value, TextHash, std::equal_to<>>;
 
+// A directory's entries in byte order, with indexes for the lookups of a
+// cached listing: by exact name, and by upper-case name (the first entry).
+struct DirectoryListing {
+  std::vector<host::Entry> entries;
+  TextMap<size_t> exact;
+  TextMap<size_t> upper;
+  int64_t directoryStamp = 0;  // the directory's own modification time then
+  int64_t readAt = 0;          // when the listing was read
+  uint64_t heldIn = 0;         // the cache period in which it was last known to hold
+  uint32_t reading = 0;        // counts the readings, so that users see a new one
+  bool readable = false;
+};
+// A listing with its directory; std::map keeps both in place for pointers.
+using ListingNode = std::pair<const std::string, DirectoryListing>;
+
+// A listing that a resolution relied on, as it was then.
+struct Reliance {
+  ListingNode* listing = nullptr;
+  uint32_t reading = 0;
+};
+
+// What the part of a DOS name before its last component stands for. It
+// holds while the listings it was found in hold (durable), or else for the
+// cache period in which it was found.
+struct Folder {
+  std::string base;  // the host directory the name starts from
+  std::string path;  // the host directory
+  bool found = false;
+  bool durable = false;
+  std::vector<Reliance> steps;
+  uint64_t heldIn = 0;
+  uint32_t version = 0;  // counts the changes of path or found
+};
+
+// What a DOS name without wildcards resolves to in its folder.
+struct NameEntry {
+  Folder* folder = nullptr;
+  uint32_t folderVersion = 0;
+  Reliance match;      // the folder's listing, when the last component was looked up in it
+  bool durable = false;
+  bool maybeFile = false;  // an entry that is no directory: a file when it leads to one
+  std::string path;        // the host path
+  uint64_t heldIn = 0;
+  uint64_t usedIn = 0;
+};
+
+// A listing is trusted again after a change elsewhere only when the
+// directory's own time is unchanged and lies well before the reading, so
+// that a change within one tick of a coarse file-system clock is not missed.
+constexpr int64_t kClockSlackNanos = 2'000'000'000;
+
 struct Cache {
   bool on = false;
+  // Each drop starts a new period: what was looked at before is looked at
+  // again, and what relies on listings only holds while they do.
+  uint64_t period = 1;
+  bool namesUsed = false;  // a name was resolved in this period
   std::map<std::string, DirectoryListing> listings;
   TextMap<host::Facts> facts;  // one look per path
-  // What a search for a DOS name without wildcards found: the host path, or
-  // "" for no file.
+  TextMap<Folder> folders;     // by the DOS text of the folder part
+  TextMap<NameEntry> names;    // by the DOS name
+  // Where the host matches names itself, what a search for a DOS name
+  // without wildcards found in this period: the host path, or "" for none.
   TextMap<std::string> searches;
 };
 Cache g_cache;
+
+// Names are resolved from kept listings only where matching is ours; where
+// the file system ignores case it is asked for each name.
+bool KeepsResolutions() { return g_cache.on && !host::kFileSystemIgnoresCase; }
 
 const host::Facts& CachedFacts(const std::string& path) {
   auto found = g_cache.facts.find(path);
@@ -53,62 +99,90 @@ const host::Facts& CachedFacts(const std::string& path) {
   return found->second;
 }
 
-bool ReadListing(const std::string& directory, DirectoryListing& listing) {
+void ReadListing(ListingNode& node) {
+  DirectoryListing& listing = node.second;
   listing.readAt = host::NowNanos();
-  listing.directoryStamp = CachedFacts(directory).modifiedNanos;
+  listing.directoryStamp = CachedFacts(node.first).modifiedNanos;
   listing.exact.clear();
   listing.upper.clear();
-  if (!host::ListDirectory(directory, listing.entries)) return false;
+  listing.readable = host::ListDirectory(node.first, listing.entries);
+  if (!listing.readable) listing.entries.clear();
   for (size_t i = 0; i < listing.entries.size(); ++i) {
     listing.exact.emplace(listing.entries[i].name, i);
     listing.upper.emplace(UpperCase(listing.entries[i].name), i);
   }
-  listing.current = true;
-  return true;
+  listing.heldIn = g_cache.period;
+  ++listing.reading;
+}
+
+// Makes the listing hold for this period: kept when its directory is
+// unchanged, else read again.
+void Refresh(ListingNode& node) {
+  DirectoryListing& listing = node.second;
+  if (listing.heldIn == g_cache.period) return;
+  const host::Facts& now = CachedFacts(node.first);
+  if (listing.readable && now.kind == host::PathKind::Directory && now.modifiedNanos == listing.directoryStamp &&
+      listing.directoryStamp < listing.readAt - kClockSlackNanos) {
+    listing.heldIn = g_cache.period;
+  } else {
+    ReadListing(node);
+  }
+}
+
+// The listing of a host directory while the cache is on; null when the
+// directory cannot be listed.
+ListingNode* CachedListing(const std::string& directory) {
+  auto found = g_cache.listings.find(directory);
+  if (found == g_cache.listings.end()) {
+    found = g_cache.listings.emplace(directory, DirectoryListing{}).first;
+    ReadListing(*found);
+  } else {
+    Refresh(*found);
+  }
+  return found->second.readable ? &*found : nullptr;
+}
+
+bool Holds(const Reliance& reliance) {
+  Refresh(*reliance.listing);
+  return reliance.listing->second.readable && reliance.listing->second.reading == reliance.reading;
 }
 
 // The listing of a host directory, from the cache when it is on.
-const DirectoryListing* ListingOf(const std::string& directory) {
-  static DirectoryListing uncached;
+const std::vector<host::Entry>* Listing(const std::string& directory) {
+  static std::vector<host::Entry> uncached;
   if (g_cache.on) {
-    auto found = g_cache.listings.find(directory);
-    if (found == g_cache.listings.end()) {
-      DirectoryListing listing;
-      if (!ReadListing(directory, listing)) return nullptr;
-      found = g_cache.listings.emplace(directory, std::move(listing)).first;
-    } else if (!found->second.current) {
-      DirectoryListing& listing = found->second;
-      const host::Facts& now = CachedFacts(directory);
-      if (now.kind == host::PathKind::Directory && now.modifiedNanos == listing.directoryStamp &&
-          listing.directoryStamp < listing.readAt - kClockSlackNanos) {
-        listing.current = true;
-      } else if (!ReadListing(directory, listing)) {
-        g_cache.listings.erase(found);
-        return nullptr;
-      }
-    }
-    return &found->second;
+    const ListingNode* node = CachedListing(directory);
+    return node == nullptr ? nullptr : &node->second.entries;
   }
-  if (!host::ListDirectory(directory, uncached.entries)) return nullptr;
+  if (!host::ListDirectory(directory, uncached)) return nullptr;
   return &uncached;
 }
 
-const std::vector<host::Entry>* Listing(const std::string& directory) {
-  const DirectoryListing* listing = ListingOf(directory);
-  return listing == nullptr ? nullptr : &listing->entries;
-}
-
-std::string Join(const std::string& directory, const std::string& name) {
-  if (directory.empty()) return name;
+std::string Join(std::string_view directory, std::string_view name) {
+  std::string joined;
+  joined.reserve(directory.size() + 1 + name.size());
+  joined = directory;
   // "X:" is the current directory of drive X, so "X:NAME" stays relative.
-  if (directory.back() == '/' || directory.back() == '\\' || directory.back() == ':') return directory + name;
-  return directory + host::kDirectorySeparator + name;
+  if (!directory.empty() && directory.back() != '/' && directory.back() != '\\' && directory.back() != ':')
+    joined += host::kDirectorySeparator;
+  joined += name;
+  return joined;
 }
 
-// The entry of directory that stands for component: the exact name, else the
-// first one equal in upper case. Empty when there is none.
-std::string MatchComponent(const std::string& directory, const std::string& component,
-                           bool& isDirectory) {
+// The entry of a kept listing that stands for component: the exact name,
+// else the first one equal in upper case. Null when there is none.
+const host::Entry* EntryFor(const DirectoryListing& listing, std::string_view component) {
+  if (const auto exact = listing.exact.find(component); exact != listing.exact.end())
+    return &listing.entries[exact->second];
+  if (const auto upper = listing.upper.find(UpperCase(component)); upper != listing.upper.end())
+    return &listing.entries[upper->second];
+  return nullptr;
+}
+
+// The entry of directory that stands for component, without kept
+// resolutions: the exact name, else the first one equal in upper case.
+// Empty when there is none.
+std::string MatchComponent(const std::string& directory, std::string_view component, bool& isDirectory) {
   isDirectory = false;
   if (host::kFileSystemIgnoresCase) {
     // The file system matches names itself: only the spelling is asked for.
@@ -116,57 +190,72 @@ std::string MatchComponent(const std::string& directory, const std::string& comp
     std::string onDisk;
     if (!host::LinkExists(given)) return {};
     isDirectory = host::KindOf(given) == host::PathKind::Directory;
-    return host::NameOnDisk(given, onDisk) ? onDisk : component;
+    return host::NameOnDisk(given, onDisk) ? onDisk : std::string(component);
   }
   if (!g_cache.on) {
     const std::string exact = Join(directory, component);
     if (host::LinkExists(exact)) {
       isDirectory = host::KindOf(exact) == host::PathKind::Directory;
-      return component;
+      return std::string(component);
     }
+    const std::vector<host::Entry>* entries = Listing(directory);
+    if (entries == nullptr) return {};
+    const std::string wanted = UpperCase(component);
+    for (const host::Entry& entry : *entries)
+      if (UpperCase(entry.name) == wanted) {
+        isDirectory = entry.isDirectory;
+        return entry.name;
+      }
+    return {};
   }
-  const DirectoryListing* listing = ListingOf(directory);
-  if (listing == nullptr) return {};
-  if (g_cache.on) {
-    size_t index = 0;
-    if (const auto exact = listing->exact.find(component); exact != listing->exact.end()) {
-      index = exact->second;
-    } else if (const auto upper = listing->upper.find(UpperCase(component)); upper != listing->upper.end()) {
-      index = upper->second;
-    } else {
-      return {};
-    }
-    const host::Entry& entry = listing->entries[index];
-    isDirectory = entry.isDirectory;
-    return entry.name;
-  }
-  const std::string wanted = UpperCase(component);
-  for (const host::Entry& entry : listing->entries)
-    if (UpperCase(entry.name) == wanted) {
-      isDirectory = entry.isDirectory;
-      return entry.name;
-    }
-  return {};
+  const ListingNode* node = CachedListing(directory);
+  if (node == nullptr) return {};
+  const host::Entry* entry = EntryFor(node->second, component);
+  if (entry == nullptr) return {};
+  isDirectory = entry->isDirectory;
+  return entry->name;
 }
 
-bool IsNullDevice(std::string component) {
-  if (!component.empty() && component.back() == ':') component.pop_back();
-  const size_t dot = component.find('.');
-  return UpperCase(component.substr(0, dot)) == "NUL";
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+bool IsNullDevice(std::string_view component) {
+  if (!component.empty() && component.back() == ':') component.remove_suffix(1);
+  const std::string_view stem = component.substr(0, component.find('.'));
+  return stem.size() == 3 && UpperCase(stem) == "NUL";
 }
+
+bool IsDotName(std::string_view component) { return component == "." || component == ".."; }
 
 // "PROG." is DOS's way to write PROG without an extension.
-std::string WithoutTrailingDot(std::string component) {
-  if (component.back() == '.' && component.find_first_not_of('.') != std::string::npos) component.pop_back();
+std::string_view WithoutTrailingDot(std::string_view component) {
+  if (component.back() == '.' && component.find_first_not_of('.') != std::string_view::npos)
+    component.remove_suffix(1);
   return component;
 }
 
-}  // namespace
+// Calls take(component) for each component of a folder part, in order.
+template <typename Take>
+void ForEachComponent(std::string_view text, Take take) {
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = start;
+    while (end < text.size() && !IsSeparator(text[end])) ++end;
+    if (end > start) take(WithoutTrailingDot(text.substr(start, end - start)));
+    start = end + 1;
+  }
+}
 
-Resolved Resolve(std::string_view dosName) {
-  Resolved result;
+// A DOS name taken apart.
+struct NameParts {
+  std::string base;              // the host directory it starts from; "" is the current one
+  std::string_view folderText;   // the name up to its last component, drive included
+  std::string_view folderRest;   // the same after the drive
+  std::string_view last;         // the last component
+};
+
+// False, with result telling why, for a name that is no path.
+bool TakeApart(std::string_view dosName, NameParts& parts, Resolved& result) {
   std::string_view rest = dosName;
-  std::string base;  // host directory the name starts from; "" is the current one
   if (rest.size() >= 2 && rest[1] == ':' &&
       ((rest[0] >= 'A' && rest[0] <= 'Z') || (rest[0] >= 'a' && rest[0] <= 'z'))) {
     const char letter = static_cast<char>(rest[0] & ~0x20);
@@ -174,62 +263,178 @@ Resolved Resolve(std::string_view dosName) {
     const bool mapped = host::GetEnvironment(std::string("DOS_DRIVE_") + letter, root) && !root.empty();
     if (!mapped && !host::NativeDrive(letter, root)) {
       result.raw = kRawNoSuchDrive;
-      return result;
+      return false;
     }
-    base = root;
+    parts.base = std::move(root);
     rest.remove_prefix(2);
   }
-  if (!rest.empty() && (rest[0] == '\\' || rest[0] == '/')) {
-    if (base.empty() || base.back() == ':') base += host::kDirectorySeparator;
+  if (!rest.empty() && IsSeparator(rest[0])) {
+    if (parts.base.empty() || parts.base.back() == ':') parts.base += host::kDirectorySeparator;
   }
-
-  std::vector<std::string> components;
-  std::string current;
-  for (char c : rest) {
-    if (c == '\\' || c == '/') {
-      if (!current.empty()) components.push_back(WithoutTrailingDot(current));
-      current.clear();
-    } else {
-      current += c;
-    }
-  }
-  if (!current.empty()) components.push_back(WithoutTrailingDot(current));
-  if (components.empty()) {
+  size_t end = rest.size();
+  while (end > 0 && IsSeparator(rest[end - 1])) --end;
+  if (end == 0) {
     result.raw = kRawNoSuchPath;
-    return result;
+    return false;
   }
-  result.lastComponent = components.back();
-  if (IsNullDevice(components.back())) {
+  size_t start = end;
+  while (start > 0 && !IsSeparator(rest[start - 1])) --start;
+  parts.last = WithoutTrailingDot(rest.substr(start, end - start));
+  parts.folderRest = rest.substr(0, start);
+  parts.folderText = dosName.substr(0, dosName.size() - rest.size() + start);
+  result.lastComponent = parts.last;
+  if (IsNullDevice(parts.last)) {
     result.kind = Resolved::Kind::NullDevice;
-    return result;
+    return false;
   }
+  return true;
+}
 
-  std::string path = base;
+// Resolves a folder part from kept listings, noting each listing it relied on.
+void FindFolder(Folder& folder, const NameParts& parts) {
+  std::string path = parts.base;
+  std::vector<Reliance> steps;
   // A drive whose directory is missing has no directories either.
-  bool found = base.empty() || KindOf(base) == host::PathKind::Directory;
-  for (size_t i = 0; i + 1 < components.size(); ++i) {
-    const std::string& component = components[i];
-    std::string name = component;
-    if (found && component != "." && component != "..") {
-      bool isDirectory = false;
-      name = MatchComponent(path, component, isDirectory);
-      if (name.empty() || !isDirectory) {
+  bool found = parts.base.empty() || KindOf(parts.base) == host::PathKind::Directory;
+  // Whether the drive's directory is a directory is known from its listing
+  // only when the first step is taken there.
+  bool durable = parts.base.empty();
+  bool atBase = true;
+  ForEachComponent(parts.folderRest, [&](std::string_view component) {
+    std::string_view name = component;
+    if (found && !IsDotName(component)) {
+      ListingNode* node = CachedListing(path);
+      const host::Entry* entry = node == nullptr ? nullptr : EntryFor(node->second, component);
+      if (node == nullptr) {
+        durable = false;
+      } else {
+        steps.push_back({node, node->second.reading});
+        if (atBase) durable = true;
+      }
+      if (entry == nullptr || !entry->isDirectory) {
         found = false;
-        name = component;
+      } else {
+        name = entry->name;
       }
     }
     path = Join(path, name);
+    atBase = false;
+  });
+  if (path != folder.path || found != folder.found) {
+    folder.path = std::move(path);
+    folder.found = found;
+    ++folder.version;
   }
+  folder.base = parts.base;
+  folder.steps = std::move(steps);
+  folder.durable = durable;
+  folder.heldIn = g_cache.period;
+}
+
+Folder& FolderOf(const NameParts& parts) {
+  auto found = g_cache.folders.find(parts.folderText);
+  if (found == g_cache.folders.end()) {
+    found = g_cache.folders.emplace(std::string(parts.folderText), Folder{}).first;
+    FindFolder(found->second, parts);
+    return found->second;
+  }
+  Folder& folder = found->second;
+  if (folder.base != parts.base) {
+    FindFolder(folder, parts);
+  } else if (folder.heldIn != g_cache.period) {
+    bool holds = folder.durable;
+    for (const Reliance& step : folder.steps) holds = holds && Holds(step);
+    if (holds) {
+      folder.heldIn = g_cache.period;
+    } else {
+      FindFolder(folder, parts);
+    }
+  }
+  return folder;
+}
+
+bool EntryHolds(const NameEntry& entry) {
+  if (entry.folderVersion != entry.folder->version) return false;
+  if (entry.heldIn != g_cache.period && !entry.durable) return false;
+  return entry.match.listing == nullptr || Holds(entry.match);
+}
+
+// What a DOS name that is a path resolves to, from kept listings.
+NameEntry& NameOf(std::string_view dosName, const NameParts& parts) {
+  Folder& folder = FolderOf(parts);
+  auto found = g_cache.names.find(dosName);
+  if (found == g_cache.names.end()) {
+    found = g_cache.names.emplace(std::string(dosName), NameEntry{}).first;
+  } else if (found->second.folder == &folder && EntryHolds(found->second)) {
+    found->second.heldIn = found->second.usedIn = g_cache.period;
+    g_cache.namesUsed = true;
+    return found->second;
+  }
+  NameEntry& entry = found->second;
+  entry.folder = &folder;
+  entry.folderVersion = folder.version;
+  entry.match = {};
+  entry.durable = true;
+  entry.maybeFile = false;
+  std::string_view name = parts.last;
+  if (folder.found && !IsDotName(parts.last)) {
+    ListingNode* node = CachedListing(folder.path);
+    if (node == nullptr) {
+      entry.durable = false;
+    } else {
+      entry.match = {node, node->second.reading};
+      if (const host::Entry* match = EntryFor(node->second, parts.last)) {
+        name = match->name;
+        entry.maybeFile = !match->isDirectory;
+      }
+    }
+  }
+  entry.path = Join(folder.path, name);
+  entry.heldIn = entry.usedIn = g_cache.period;
+  g_cache.namesUsed = true;
+  return entry;
+}
+
+// Resolution without kept listings: each component matched anew.
+void ResolveAnew(const NameParts& parts, Resolved& result) {
+  std::string path = parts.base;
+  bool found = parts.base.empty() || KindOf(parts.base) == host::PathKind::Directory;
+  ForEachComponent(parts.folderRest, [&](std::string_view component) {
+    std::string name;
+    if (found && !IsDotName(component)) {
+      bool isDirectory = false;
+      name = MatchComponent(path, component, isDirectory);
+      if (name.empty() || !isDirectory) found = false;
+    }
+    path = Join(path, found && !name.empty() ? std::string_view(name) : component);
+  });
   result.directoryFound = found;
-  result.directory = path;
-  std::string last = components.back();
-  if (found && last != "." && last != "..") {
+  std::string last(parts.last);
+  if (found && !IsDotName(parts.last)) {
     bool isDirectory = false;
-    const std::string match = MatchComponent(path, last, isDirectory);
-    if (!match.empty()) last = match;
+    std::string match = MatchComponent(path, parts.last, isDirectory);
+    if (!match.empty()) last = std::move(match);
   }
   result.path = Join(path, last);
+  result.directory = std::move(path);
   result.kind = Resolved::Kind::Path;
+}
+
+}  // namespace
+
+Resolved Resolve(std::string_view dosName) {
+  Resolved result;
+  NameParts parts;
+  if (!TakeApart(dosName, parts, result)) return result;
+  if (!KeepsResolutions()) {
+    ResolveAnew(parts, result);
+    return result;
+  }
+  const NameEntry& entry = NameOf(dosName, parts);
+  result.kind = Resolved::Kind::Path;
+  result.directoryFound = entry.folder->found;
+  result.directory = entry.folder->path;
+  result.path = entry.path;
   return result;
 }
 
@@ -285,6 +490,16 @@ bool SearchFirstFile(std::string_view dosName, std::string& hostPath);
 
 bool FindFirstFile(std::string_view dosName, std::string& hostPath) {
   if (!g_cache.on || HasWildcards(dosName)) return SearchFirstFile(dosName, hostPath);
+  if (KeepsResolutions()) {
+    NameParts parts;
+    Resolved failed;
+    if (!TakeApart(dosName, parts, failed)) return false;
+    const NameEntry& entry = NameOf(dosName, parts);
+    // The entry may have become a link to nowhere since: looked at once a period.
+    if (!entry.maybeFile || CachedFacts(entry.path).kind != host::PathKind::File) return false;
+    hostPath = entry.path;
+    return true;
+  }
   auto found = g_cache.searches.find(dosName);
   if (found == g_cache.searches.end()) {
     std::string path;
@@ -328,15 +543,25 @@ bool SearchFirstFile(std::string_view dosName, std::string& hostPath) {
 
 void UseCache(bool on) {
   g_cache.on = on;
+  g_cache.names.clear();
+  g_cache.folders.clear();
   g_cache.listings.clear();
   g_cache.facts.clear();
   g_cache.searches.clear();
+  g_cache.namesUsed = false;
+  ++g_cache.period;
 }
 
 void DropCache() {
   g_cache.facts.clear();
   g_cache.searches.clear();
-  for (auto& [directory, listing] : g_cache.listings) listing.current = false;
+  // A name not resolved in the period that ends is forgotten, so that what
+  // is kept follows what is in use rather than everything ever named.
+  if (g_cache.namesUsed) {
+    std::erase_if(g_cache.names, [](const auto& item) { return item.second.usedIn != g_cache.period; });
+    g_cache.namesUsed = false;
+  }
+  ++g_cache.period;
 }
 
 host::PathKind KindOf(const std::string& path) {
