@@ -83,6 +83,8 @@ struct Cache {
   TextMap<host::Facts> facts;  // one look per path
   TextMap<Folder> folders;     // by the DOS text of the folder part
   TextMap<NameEntry> names;    // by the DOS name
+  // The name resolved last, which is often asked for again at once.
+  TextMap<NameEntry>::iterator lastName = names.end();
   // Where the host matches names itself, what a search for a DOS name
   // without wildcards found in this period: the host path, or "" for none.
   TextMap<std::string> searches;
@@ -221,7 +223,8 @@ bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 bool IsNullDevice(std::string_view component) {
   if (!component.empty() && component.back() == ':') component.remove_suffix(1);
   const std::string_view stem = component.substr(0, component.find('.'));
-  return stem.size() == 3 && UpperCase(stem) == "NUL";
+  const auto upper = [](char c) { return static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c); };
+  return stem.size() == 3 && upper(stem[0]) == 'N' && upper(stem[1]) == 'U' && upper(stem[2]) == 'L';
 }
 
 bool IsDotName(std::string_view component) { return component == "." || component == ".."; }
@@ -282,9 +285,9 @@ bool TakeApart(std::string_view dosName, NameParts& parts, Resolved& result) {
   parts.last = WithoutTrailingDot(rest.substr(start, end - start));
   parts.folderRest = rest.substr(0, start);
   parts.folderText = dosName.substr(0, dosName.size() - rest.size() + start);
-  result.lastComponent = parts.last;
   if (IsNullDevice(parts.last)) {
     result.kind = Resolved::Kind::NullDevice;
+    result.lastComponent = parts.last;
     return false;
   }
   return true;
@@ -331,14 +334,8 @@ void FindFolder(Folder& folder, const NameParts& parts) {
   folder.heldIn = g_cache.period;
 }
 
-Folder& FolderOf(const NameParts& parts) {
-  auto found = g_cache.folders.find(parts.folderText);
-  if (found == g_cache.folders.end()) {
-    found = g_cache.folders.emplace(std::string(parts.folderText), Folder{}).first;
-    FindFolder(found->second, parts);
-    return found->second;
-  }
-  Folder& folder = found->second;
+// The folder, made to hold for this period.
+Folder& HeldFolder(Folder& folder, const NameParts& parts) {
   if (folder.base != parts.base) {
     FindFolder(folder, parts);
   } else if (folder.heldIn != g_cache.period) {
@@ -353,6 +350,16 @@ Folder& FolderOf(const NameParts& parts) {
   return folder;
 }
 
+Folder& FolderOf(const NameParts& parts) {
+  auto found = g_cache.folders.find(parts.folderText);
+  if (found == g_cache.folders.end()) {
+    found = g_cache.folders.emplace(std::string(parts.folderText), Folder{}).first;
+    FindFolder(found->second, parts);
+    return found->second;
+  }
+  return HeldFolder(found->second, parts);
+}
+
 bool EntryHolds(const NameEntry& entry) {
   if (entry.folderVersion != entry.folder->version) return false;
   if (entry.heldIn != g_cache.period && !entry.durable) return false;
@@ -361,16 +368,20 @@ bool EntryHolds(const NameEntry& entry) {
 
 // What a DOS name that is a path resolves to, from kept listings.
 NameEntry& NameOf(std::string_view dosName, const NameParts& parts) {
-  Folder& folder = FolderOf(parts);
-  auto found = g_cache.names.find(dosName);
-  if (found == g_cache.names.end()) {
-    found = g_cache.names.emplace(std::string(dosName), NameEntry{}).first;
-  } else if (found->second.folder == &folder && EntryHolds(found->second)) {
-    found->second.heldIn = found->second.usedIn = g_cache.period;
-    g_cache.namesUsed = true;
-    return found->second;
+  auto found = g_cache.lastName;
+  if (found == g_cache.names.end() || found->first != dosName) {
+    found = g_cache.names.find(dosName);
+    if (found == g_cache.names.end()) found = g_cache.names.emplace(std::string(dosName), NameEntry{}).first;
+    g_cache.lastName = found;
   }
   NameEntry& entry = found->second;
+  // A name known before leads to its folder without looking that up.
+  Folder& folder = entry.folder != nullptr ? HeldFolder(*entry.folder, parts) : FolderOf(parts);
+  if (entry.folder != nullptr && EntryHolds(entry)) {
+    entry.heldIn = entry.usedIn = g_cache.period;
+    g_cache.namesUsed = true;
+    return entry;
+  }
   entry.folder = &folder;
   entry.folderVersion = folder.version;
   entry.match = {};
@@ -426,6 +437,7 @@ Resolved Resolve(std::string_view dosName) {
   Resolved result;
   NameParts parts;
   if (!TakeApart(dosName, parts, result)) return result;
+  result.lastComponent = parts.last;
   if (!KeepsResolutions()) {
     ResolveAnew(parts, result);
     return result;
@@ -544,6 +556,7 @@ bool SearchFirstFile(std::string_view dosName, std::string& hostPath) {
 void UseCache(bool on) {
   g_cache.on = on;
   g_cache.names.clear();
+  g_cache.lastName = g_cache.names.end();
   g_cache.folders.clear();
   g_cache.listings.clear();
   g_cache.facts.clear();
@@ -559,6 +572,7 @@ void DropCache() {
   // is kept follows what is in use rather than everything ever named.
   if (g_cache.namesUsed) {
     std::erase_if(g_cache.names, [](const auto& item) { return item.second.usedIn != g_cache.period; });
+    g_cache.lastName = g_cache.names.end();
     g_cache.namesUsed = false;
   }
   ++g_cache.period;

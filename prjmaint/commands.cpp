@@ -92,26 +92,32 @@ std::string NextRuleLine(MakeState& state, int rule) {
 
 std::string FindProgram(MakeState& state, std::string_view name) {
   if (!state.programSearchReady) {
-    state.programPath = dos::EnvironmentValue("PATH");
+    const std::string path = dos::EnvironmentValue("PATH");
+    state.programDirectories.assign(1, std::string());  // the current directory first
+    // An empty entry ends the search, as the end of PATH does.
+    for (int32_t position = 1;;) {
+      std::string directory = NextToken(path, position, dos::PathListSeparator());
+      if (directory.empty()) break;
+      state.programDirectories.push_back(std::move(AddDirSeparator(directory)));
+    }
     state.programSearchReady = true;
   }
-  const std::string extension = FileExtension(name);
-  std::string directory;  // the current directory first
-  int32_t position = 1;
-  for (;;) {
-    if (!extension.empty()) {
-      std::string candidate = directory + std::string(name);
+  const bool hasExtension = !FileExtension(name).empty();
+  std::string candidate;
+  for (const std::string& directory : state.programDirectories) {
+    candidate.assign(directory).append(name);
+    if (hasExtension) {
       if (dos::FileExists(candidate)) return candidate;
-    } else {
-      for (std::string_view tried : kProgramExtensions) {
-        std::string candidate = directory + std::string(name) + std::string(tried);
-        if (dos::FileExists(candidate)) return candidate;
-      }
+      continue;
     }
-    directory = NextToken(state.programPath, position, dos::PathListSeparator());
-    if (directory.empty()) return {};
-    AddDirSeparator(directory);
+    const size_t stem = candidate.size();
+    for (std::string_view tried : kProgramExtensions) {
+      candidate.resize(stem);
+      candidate.append(tried);
+      if (dos::FileExists(candidate)) return candidate;
+    }
   }
+  return {};
 }
 
 bool RunCommand(MakeState& state, const std::string& command, std::string_view inlineName) {

@@ -48,9 +48,10 @@ struct MakeState {
   // The inline file created and not yet closed whole; "" for none.
   std::string inlineFileBeingWritten;
 
-  // PATH as it was at the first program search of the run.
+  // The folders searched for programs: the current one, then PATH's as it
+  // was at the first program search of the run, each ending in a separator.
   bool programSearchReady = false;
-  std::string programPath;
+  std::vector<std::string> programDirectories;
 };
 
 }  // namespace prjmaint
