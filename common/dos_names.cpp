@@ -22,6 +22,9 @@ struct TextHash {
 template <typename Value>
 using TextMap = std::unordered_map<std::string, Value, TextHash, std::equal_to<>>;
 
+struct DirectoryListing;
+using ListingNode = std::pair<const std::string, DirectoryListing>;
+
 // A directory's entries in byte order, with indexes for the lookups of a
 // cached listing: by exact name, and by upper-case name (the first entry).
 struct DirectoryListing {
@@ -33,9 +36,12 @@ struct DirectoryListing {
   uint64_t heldIn = 0;         // the cache period in which it was last known to hold
   uint32_t reading = 0;        // counts the readings, so that users see a new one
   bool readable = false;
+  // The listing that the directory was found in, and its reading then. A
+  // directory moved in under the same name may well have the same time: its
+  // own time tells nothing unless the entry it was found by is unchanged.
+  ListingNode* parent = nullptr;
+  uint32_t parentReading = 0;
 };
-// A listing with its directory; std::map keeps both in place for pointers.
-using ListingNode = std::pair<const std::string, DirectoryListing>;
 
 // A listing that a resolution relied on, as it was then.
 struct Reliance {
@@ -52,6 +58,7 @@ struct Folder {
   bool found = false;
   bool durable = false;
   std::vector<Reliance> steps;
+  ListingNode* foundIn = nullptr;  // the listing its last component was found in
   uint64_t heldIn = 0;
   uint32_t version = 0;  // counts the changes of path or found
 };
@@ -101,8 +108,10 @@ const host::Facts& CachedFacts(const std::string& path) {
   return found->second;
 }
 
-void ReadListing(ListingNode& node) {
+void ReadListing(ListingNode& node, ListingNode* parent) {
   DirectoryListing& listing = node.second;
+  listing.parent = parent;
+  listing.parentReading = parent == nullptr ? 0 : parent->second.reading;
   listing.readAt = host::NowNanos();
   listing.directoryStamp = CachedFacts(node.first).modifiedNanos;
   listing.exact.clear();
@@ -118,34 +127,40 @@ void ReadListing(ListingNode& node) {
 }
 
 // Makes the listing hold for this period: kept when its directory is
-// unchanged, else read again.
-void Refresh(ListingNode& node) {
+// unchanged and is still the one found by the same entry, else read again.
+// The parent, when known, was made to hold first.
+void Refresh(ListingNode& node, ListingNode* parent) {
   DirectoryListing& listing = node.second;
-  if (listing.heldIn == g_cache.period) return;
-  const host::Facts& now = CachedFacts(node.first);
-  if (listing.readable && now.kind == host::PathKind::Directory && now.modifiedNanos == listing.directoryStamp &&
-      listing.directoryStamp < listing.readAt - kClockSlackNanos) {
-    listing.heldIn = g_cache.period;
-  } else {
-    ReadListing(node);
+  if (parent == nullptr) parent = listing.parent;
+  const bool sameEntry =
+      parent == listing.parent && (parent == nullptr || parent->second.reading == listing.parentReading);
+  if (listing.heldIn == g_cache.period && sameEntry) return;
+  if (sameEntry && listing.readable) {
+    const host::Facts& now = CachedFacts(node.first);
+    if (now.kind == host::PathKind::Directory && now.modifiedNanos == listing.directoryStamp &&
+        listing.directoryStamp < listing.readAt - kClockSlackNanos) {
+      listing.heldIn = g_cache.period;
+      return;
+    }
   }
+  ReadListing(node, parent);
 }
 
-// The listing of a host directory while the cache is on; null when the
-// directory cannot be listed.
-ListingNode* CachedListing(const std::string& directory) {
+// The listing of a host directory while the cache is on, found by an entry
+// of parent when that is known; null when the directory cannot be listed.
+ListingNode* CachedListing(const std::string& directory, ListingNode* parent = nullptr) {
   auto found = g_cache.listings.find(directory);
   if (found == g_cache.listings.end()) {
     found = g_cache.listings.emplace(directory, DirectoryListing{}).first;
-    ReadListing(*found);
+    ReadListing(*found, parent);
   } else {
-    Refresh(*found);
+    Refresh(*found, parent);
   }
   return found->second.readable ? &*found : nullptr;
 }
 
 bool Holds(const Reliance& reliance) {
-  Refresh(*reliance.listing);
+  Refresh(*reliance.listing, nullptr);
   return reliance.listing->second.readable && reliance.listing->second.reading == reliance.reading;
 }
 
@@ -303,10 +318,12 @@ void FindFolder(Folder& folder, const NameParts& parts) {
   // only when the first step is taken there.
   bool durable = parts.base.empty();
   bool atBase = true;
+  ListingNode* parent = nullptr;  // where the last component was found
   ForEachComponent(parts.folderRest, [&](std::string_view component) {
     std::string_view name = component;
+    ListingNode* foundIn = nullptr;
     if (found && !IsDotName(component)) {
-      ListingNode* node = CachedListing(path);
+      ListingNode* node = CachedListing(path, parent);
       const host::Entry* entry = node == nullptr ? nullptr : EntryFor(node->second, component);
       if (node == nullptr) {
         durable = false;
@@ -318,9 +335,11 @@ void FindFolder(Folder& folder, const NameParts& parts) {
         found = false;
       } else {
         name = entry->name;
+        foundIn = node;
       }
     }
     path = Join(path, name);
+    parent = foundIn;
     atBase = false;
   });
   if (path != folder.path || found != folder.found) {
@@ -329,6 +348,7 @@ void FindFolder(Folder& folder, const NameParts& parts) {
     ++folder.version;
   }
   folder.base = parts.base;
+  folder.foundIn = parent;
   folder.steps = std::move(steps);
   folder.durable = durable;
   folder.heldIn = g_cache.period;
@@ -389,7 +409,7 @@ NameEntry& NameOf(std::string_view dosName, const NameParts& parts) {
   entry.maybeFile = false;
   std::string_view name = parts.last;
   if (folder.found && !IsDotName(parts.last)) {
-    ListingNode* node = CachedListing(folder.path);
+    ListingNode* node = CachedListing(folder.path, folder.foundIn);
     if (node == nullptr) {
       entry.durable = false;
     } else {
