@@ -205,6 +205,37 @@ TEST_F(Programs, AfterAProgramKeptListingsHoldOnlyWhileTheirFolderIsUnchanged) {
   EXPECT_TRUE(dos::FileExists("NEW\\MADE.TXT"));
 }
 
+TEST_F(Programs, KeptNamesFollowWhatProgramsDoInOldFolders) {
+  // Old folders keep their listings across programs, and so the names
+  // resolved in them; a folder moved in under a kept name has the time of
+  // the one it replaces.
+  for (const char* folder : {"A/SUB", "B/SUB"}) std::filesystem::create_directories(folder);
+  WriteHostFile("A/SUB/ONE.TXT", "");
+  WriteHostFile("B/SUB/TWO.TXT", "");
+  WriteScript("swap.sh", "mv A OLD && mv B A");
+  WriteScript("change.sh", ": > A/SUB/NEW.TXT && rm A/SUB/TWO.TXT");
+  const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 400);
+  for (const char* folder : {"A/SUB", "B/SUB", "A", "B"}) std::filesystem::last_write_time(folder, old);
+  dos::UseDirectoryCache(true);
+  struct Step {
+    const char* program;
+    bool one, two, made;
+  };
+  const Step steps[] = {{nullptr, true, false, false}, {"swap.sh", false, true, false}, {"change.sh", false, false, true}};
+  for (const Step& step : steps) {
+    if (step.program != nullptr) {
+      ASSERT_EQ(dos::RunProgram(step.program, ""), 0);
+    }
+    const std::string after = step.program != nullptr ? step.program : "the start";
+    for (int look = 0; look < 2; ++look) {  // the second look is from what is kept
+      EXPECT_EQ(dos::FileExists("A\\SUB\\ONE.TXT"), step.one) << after;
+      EXPECT_EQ(dos::FileExists("a\\sub\\two.txt"), step.two) << after;
+      EXPECT_EQ(dos::FileExists("A\\Sub\\New.Txt"), step.made) << after;
+    }
+  }
+  EXPECT_TRUE(dos::FileExists("OLD\\SUB\\ONE.TXT"));
+}
+
 TEST_F(Programs, TheChildWritesToOurStandardOutputInOrder) {
   WriteScript("hello.sh", "echo hello from the child");
   {
