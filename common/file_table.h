@@ -35,10 +35,12 @@ struct FileSlot {
   // until a search is made.
   size_t ctrlZFrom = SIZE_MAX;
   size_t ctrlZAt = 0;
-  // One bit per byte of the read-ahead, set at each CR and LF; made once per
-  // piece (lineEndsReady) so that finding a line's end costs no scan.
+  // One bit per byte of the read-ahead, set at each CR and LF, with a zero
+  // word after the last; made once per piece (lineEndsReady), so finding a
+  // line's end is a bit search, not a byte scan.
   std::vector<uint64_t> lineEnds;
   bool lineEndsReady = false;
+  std::string lineSpill;  // a line read across pieces, for ReadLineView
   std::unordered_map<int64_t, ReadPiece> pieces;  // earlier read-ahead by start
   uint64_t useClock = 0;
   bool jumped = false;    // a read went elsewhere than straight on: keep pieces
