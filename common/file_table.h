@@ -51,6 +51,7 @@ struct FileSlot {
   // the name replaces only once everything is written.
   std::string newPath;
   std::string replaces;
+  int64_t writtenBackTo = 0;  // the new file's bytes up to here are on their way to the disk
 };
 
 struct FileTable {

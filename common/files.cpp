@@ -21,6 +21,8 @@ namespace {
 
 constexpr size_t kReadAhead = 64 * 1024;
 constexpr size_t kWriteBehind = 64 * 1024;
+// A new file replacing an old one is sent to the disk in steps of this size.
+constexpr int64_t kWriteBackStep = 1024 * 1024;
 // DOS reads text ahead in pieces of this size; an empty read at a Ctrl-Z
 // consumes one such piece.
 constexpr int64_t kDosPiece = 256;
@@ -52,11 +54,18 @@ bool Flush(FileSlot& slot) {
   if (slot.pending.empty()) return true;
   const int raw = host::WriteAt(slot.handle, slot.pendingStart, slot.pending.data(), slot.pending.size(),
                                 slot.seekable);
+  const int64_t end = slot.pendingStart + static_cast<int64_t>(slot.pending.size());
   slot.pending.clear();
   if (raw != 0) {
     if (slot.deferredError == 0) slot.deferredError = raw;
     RecordError(raw);
     return false;
+  }
+  // A replacement is synced before it takes the old file's place: its bytes
+  // go to the disk while the rest is still being made.
+  if (!slot.newPath.empty() && end - slot.writtenBackTo >= kWriteBackStep) {
+    host::StartWriteBack(slot.handle, slot.writtenBackTo, end - slot.writtenBackTo);
+    slot.writtenBackTo = end;
   }
   return true;
 }
