@@ -40,6 +40,11 @@ struct FileSlot {
   // line's end is a bit search, not a byte scan.
   std::vector<uint64_t> lineEnds;
   bool lineEndsReady = false;
+  // Lines that start at an index from fastFrom on and end before fastTo are
+  // taken the common way (line ends marked, no Ctrl-Z before fastTo, the
+  // byte after the line end at hand); an empty window when unknown.
+  size_t fastFrom = 0;
+  size_t fastTo = 0;
   std::string lineSpill;  // a line read across pieces, for ReadLineView
   std::unordered_map<int64_t, ReadPiece> pieces;  // earlier read-ahead by start
   uint64_t useClock = 0;

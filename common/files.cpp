@@ -74,6 +74,7 @@ bool Flush(FileSlot& slot) {
 inline void ReadAheadChanged(FileSlot& slot) {
   slot.ctrlZFrom = SIZE_MAX;
   slot.lineEndsReady = false;
+  slot.fastFrom = slot.fastTo = 0;
 }
 
 // The read-ahead pieces kept per file beyond the current one.
@@ -414,19 +415,17 @@ namespace {
 
 // The common case of a line: the whole line and its line end are in the
 // read-ahead, with no Ctrl-Z before them, and what is found once per piece
-// (line ends, the next Ctrl-Z) is at hand. Gives the line as a view into the
-// read-ahead and moves past it; false (nothing moved) otherwise.
+// (line ends, the next Ctrl-Z) is at hand: the fast window. Gives the line as
+// a view into the read-ahead and moves past it; false (nothing moved)
+// otherwise.
 inline bool LineInReadAhead(FileSlot& slot, std::string_view& line) {
   const auto offset = static_cast<uint64_t>(slot.position - slot.cacheStart);  // huge when before it
-  const size_t size = slot.cache.size();
-  if (offset >= size || !slot.lineEndsReady || offset < slot.ctrlZFrom || offset > slot.ctrlZAt) return false;
+  if (offset - slot.fastFrom >= slot.fastTo - slot.fastFrom) return false;
   const size_t end = NextLineEnd(slot, offset);
+  if (end >= slot.fastTo) return false;
   const char* bytes = slot.cache.data();
-  // A CR needs the byte after it at hand, to tell CR LF from a lone CR.
-  if (end + 1 >= size && (end >= size || bytes[end] != kLF)) return false;
-  if (slot.ctrlZAt < end) return false;
   line = std::string_view(bytes + offset, end - offset);
-  slot.position += static_cast<int64_t>(end - offset) + (bytes[end] == kCR && bytes[end + 1] == kLF ? 2 : 1);
+  slot.position += static_cast<int64_t>(end - offset) + 1 + (bytes[end] == kCR && bytes[end + 1] == kLF);
   return true;
 }
 
@@ -438,7 +437,9 @@ inline bool LineInReadAhead(FileSlot& slot, std::string_view& line) {
   const auto offset = static_cast<uint64_t>(slot.position - slot.cacheStart);
   if (offset < slot.cache.size()) {
     if (!slot.lineEndsReady) MarkLineEnds(slot);
-    NextCtrlZ(slot, offset);
+    // A CR as the last byte needs the next piece to tell CR LF from CR.
+    slot.fastFrom = offset;
+    slot.fastTo = std::min(NextCtrlZ(slot, offset), slot.cache.size() - 1);
     if (std::string_view whole; LineInReadAhead(slot, whole)) {
       line.assign(whole);
       return;
