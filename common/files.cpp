@@ -496,7 +496,9 @@ void ReadLine(int number, std::string& line) {
   }
   std::string_view whole;
   if (LineInReadAhead(*slot, whole)) {
-    line.assign(whole);
+    // Appending to the emptied text is the cheapest copy a string offers.
+    line.clear();
+    line.append(whole);
     return;
   }
   ReadLineSlowly(*slot, line);
