@@ -70,9 +70,13 @@ struct NameEntry {
   Reliance match;      // the folder's listing, when the last component was looked up in it
   bool durable = false;
   bool maybeFile = false;  // an entry that is no directory: a file when it leads to one
+  bool isFile = false;     // what the look at path in period fileIn told
   std::string path;        // the host path
+  size_t lastAt = 0;       // where the last component lies in the DOS name
+  size_t lastSize = 0;
   uint64_t heldIn = 0;
   uint64_t usedIn = 0;
+  uint64_t fileIn = 0;
 };
 
 // A listing is trusted again after a change elsewhere only when the
@@ -263,6 +267,11 @@ void ForEachComponent(std::string_view text, Take take) {
   }
 }
 
+bool HasDrive(std::string_view dosName) {
+  return dosName.size() >= 2 && dosName[1] == ':' &&
+         ((dosName[0] >= 'A' && dosName[0] <= 'Z') || (dosName[0] >= 'a' && dosName[0] <= 'z'));
+}
+
 // A DOS name taken apart.
 struct NameParts {
   std::string base;              // the host directory it starts from; "" is the current one
@@ -274,8 +283,7 @@ struct NameParts {
 // False, with result telling why, for a name that is no path.
 bool TakeApart(std::string_view dosName, NameParts& parts, Resolved& result) {
   std::string_view rest = dosName;
-  if (rest.size() >= 2 && rest[1] == ':' &&
-      ((rest[0] >= 'A' && rest[0] <= 'Z') || (rest[0] >= 'a' && rest[0] <= 'z'))) {
+  if (HasDrive(rest)) {
     const char letter = static_cast<char>(rest[0] & ~0x20);
     std::string root;
     const bool mapped = host::GetEnvironment(std::string("DOS_DRIVE_") + letter, root) && !root.empty();
@@ -421,9 +429,39 @@ NameEntry& NameOf(std::string_view dosName, const NameParts& parts) {
     }
   }
   entry.path = Join(folder.path, name);
+  entry.lastAt = static_cast<size_t>(parts.last.data() - dosName.data());
+  entry.lastSize = parts.last.size();
+  entry.fileIn = 0;
   entry.heldIn = entry.usedIn = g_cache.period;
   g_cache.namesUsed = true;
   return entry;
+}
+
+// A name already resolved in this period, found again as it is; null when
+// there is none. A drive's directory comes from the environment, so a name
+// with a drive is taken apart each time.
+NameEntry* HeldName(std::string_view dosName) {
+  if (HasDrive(dosName)) return nullptr;
+  auto found = g_cache.lastName;
+  if (found == g_cache.names.end() || found->first != dosName) {
+    found = g_cache.names.find(dosName);
+    if (found == g_cache.names.end()) return nullptr;
+    g_cache.lastName = found;  // what follows finds it again at once
+  }
+  NameEntry& entry = found->second;
+  if (entry.heldIn != g_cache.period) return nullptr;
+  entry.usedIn = g_cache.period;
+  g_cache.namesUsed = true;
+  return &entry;
+}
+
+// What a DOS name that is a path resolves to, from kept listings; null for
+// a name that is no path, with result telling why.
+NameEntry* KeptName(std::string_view dosName, Resolved& result) {
+  if (NameEntry* held = HeldName(dosName)) return held;
+  NameParts parts;
+  if (!TakeApart(dosName, parts, result)) return nullptr;
+  return &NameOf(dosName, parts);
 }
 
 // Resolution without kept listings: each component matched anew.
@@ -455,18 +493,20 @@ void ResolveAnew(const NameParts& parts, Resolved& result) {
 
 Resolved Resolve(std::string_view dosName) {
   Resolved result;
+  if (KeepsResolutions()) {
+    const NameEntry* entry = KeptName(dosName, result);
+    if (entry == nullptr) return result;
+    result.kind = Resolved::Kind::Path;
+    result.directoryFound = entry->folder->found;
+    result.directory = entry->folder->path;
+    result.path = entry->path;
+    result.lastComponent = dosName.substr(entry->lastAt, entry->lastSize);
+    return result;
+  }
   NameParts parts;
   if (!TakeApart(dosName, parts, result)) return result;
   result.lastComponent = parts.last;
-  if (!KeepsResolutions()) {
-    ResolveAnew(parts, result);
-    return result;
-  }
-  const NameEntry& entry = NameOf(dosName, parts);
-  result.kind = Resolved::Kind::Path;
-  result.directoryFound = entry.folder->found;
-  result.directory = entry.folder->path;
-  result.path = entry.path;
+  ResolveAnew(parts, result);
   return result;
 }
 
@@ -485,9 +525,7 @@ void SplitPath(const std::string& path, std::string& folder, std::string& leaf) 
 }
 
 bool HasWildcards(std::string_view dosName) {
-  for (const char c : dosName)
-    if (c == '*' || c == '?') return true;
-  return false;
+  return dosName.find('*') != std::string_view::npos || dosName.find('?') != std::string_view::npos;
 }
 
 bool MatchesWildcard(std::string_view pattern, std::string_view name) {
@@ -523,13 +561,16 @@ bool SearchFirstFile(std::string_view dosName, std::string& hostPath);
 bool FindFirstFile(std::string_view dosName, std::string& hostPath) {
   if (!g_cache.on || HasWildcards(dosName)) return SearchFirstFile(dosName, hostPath);
   if (KeepsResolutions()) {
-    NameParts parts;
     Resolved failed;
-    if (!TakeApart(dosName, parts, failed)) return false;
-    const NameEntry& entry = NameOf(dosName, parts);
+    NameEntry* entry = KeptName(dosName, failed);
+    if (entry == nullptr || !entry->maybeFile) return false;
     // The entry may have become a link to nowhere since: looked at once a period.
-    if (!entry.maybeFile || CachedFacts(entry.path).kind != host::PathKind::File) return false;
-    hostPath = entry.path;
+    if (entry->fileIn != g_cache.period) {
+      entry->isFile = CachedFacts(entry->path).kind == host::PathKind::File;
+      entry->fileIn = g_cache.period;
+    }
+    if (!entry->isFile) return false;
+    hostPath = entry->path;
     return true;
   }
   auto found = g_cache.searches.find(dosName);

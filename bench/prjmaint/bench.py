@@ -76,14 +76,17 @@ def generate_tree(directory, targets, pool):
 
 
 def run(command, directory, expect=0, shell=False):
-    """Elapsed seconds of one run."""
+    """Elapsed seconds of one run, and the CPU seconds (user + sys) of the
+    child with the children it waited for (the commands it ran)."""
     start = time.perf_counter()
-    code = subprocess.run(command, cwd=directory, shell=shell, stdout=subprocess.DEVNULL,
-                          stderr=subprocess.DEVNULL).returncode
+    child = subprocess.Popen(command, cwd=directory, shell=shell, stdout=subprocess.DEVNULL,
+                             stderr=subprocess.DEVNULL)
+    _, status, usage = os.wait4(child.pid, 0)
     elapsed = time.perf_counter() - start
-    if code != expect:
-        sys.exit(f"{command if isinstance(command, str) else command[0]} ended with {code}")
-    return elapsed
+    child.returncode = os.waitstatus_to_exitcode(status)
+    if child.returncode != expect:
+        sys.exit(f"{command if isinstance(command, str) else command[0]} ended with {child.returncode}")
+    return elapsed, usage.ru_utime + usage.ru_stime
 
 
 def peak_memory(command, directory):
@@ -99,15 +102,23 @@ def peak_memory(command, directory):
 
 
 def side_by_side(commands, directory, runs):
+    """Medians of the elapsed times; the first command's CPU time is printed
+    beside its elapsed time, and over the second one's elapsed time."""
     times = {name: [] for name in commands}
+    cpu = {name: [] for name in commands}
     for _ in range(runs):
         for name, (command, shell) in commands.items():
-            times[name].append(run(command, directory, shell=shell))
+            elapsed, used = run(command, directory, shell=shell)
+            times[name].append(elapsed)
+            cpu[name].append(used)
     for name, values in times.items():
         peak = peak_memory(commands[name][0], directory)
         memory = f"   peak {peak:6.1f} MiB" if peak is not None else ""
         print(f"  {name:22s} best {min(values) * 1000:9.1f} ms   median {statistics.median(values) * 1000:9.1f} ms"
-              + memory)
+              f"   cpu {statistics.median(cpu[name]) * 1000:9.1f} ms" + memory)
+    first, second = list(commands)[:2]
+    print(f"  {first} cpu / {second} elapsed (medians): "
+          f"{statistics.median(cpu[first]) / statistics.median(times[second]):.2f}")
     return {name: statistics.median(values) for name, values in times.items()}
 
 
