@@ -1,5 +1,7 @@
 #include "logical_line.h"
 
+#include <string_view>
+
 #include "common/errors.h"
 #include "common/files.h"
 
@@ -7,9 +9,12 @@ namespace rejoin {
 
 namespace {
 
+constexpr std::string_view kLineEnd = "\r\n";
+
 void ReadPhysicalLine(MergeState& state, std::string& into) {
   dos::ReadLine(kSourceFile, into);
   const int16_t error = dos::LastError();
+  if (error == 0) return;
   if (error == kInputPastEnd) {
     state.sourceEnded = true;
   } else {
@@ -24,7 +29,7 @@ void ReadLogicalLine(MergeState& state) {
   state.lineFrom = 0;
   ReadPhysicalLine(state, state.line);
   while (!state.line.empty() && state.line.back() == '_') {
-    state.line += "\r\n";
+    state.line.append(kLineEnd);
     // A continuation at the end of the text goes on into an empty line;
     // reading on would deliver what follows a Ctrl-Z.
     if (state.sourceEnded || state.readError != 0) break;

@@ -60,13 +60,15 @@ void OpenFiles(const MergeState& state) {
   if (dos::LastError() != 0) StopOnFile("Cannot create", state.mergedName);
 }
 
-// The merged line and its line end; false when the file did not take it.
-bool WriteMergedLine(const MergeState& state) {
+// The merged line and its line end, handed over whole; false when the file
+// did not take it.
+bool WriteMergedLine(MergeState& state) {
+  std::string_view whole = std::string_view(state.line).substr(state.lineFrom);
   if (!state.merged.empty()) {
-    dos::WriteFileText(kMergedFile, state.merged, false);
-    if (dos::LastError() != 0) return false;
+    JoinMergedLine(state);
+    whole = state.merged;
   }
-  dos::WriteFileText(kMergedFile, std::string_view(state.line).substr(state.lineFrom), true);
+  dos::WriteFileText(kMergedFile, whole, true);
   return dos::LastError() == 0;
 }
 

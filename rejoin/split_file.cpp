@@ -1,5 +1,6 @@
 #include "split_file.h"
 
+#include <cstring>
 #include <string>
 
 #include "common/errors.h"
@@ -7,31 +8,55 @@
 
 namespace rejoin {
 
-int16_t RecordLineNumber(std::string_view record) {
-  size_t at = 0;
+namespace {
+
+// The record's number from its start; at ends behind the digits. No quote
+// or colon can stand in front of that, so the rest is searched from there.
+int16_t ParseLineNumber(std::string_view record, size_t& at) {
+  at = 0;
   while (at < record.size() && record[at] == ' ') ++at;
   const bool negative = at < record.size() && record[at] == '-';
   if (negative) ++at;
-  uint16_t value = 0;
-  for (; at < record.size() && record[at] >= '0' && record[at] <= '9'; ++at)
-    value = static_cast<uint16_t>(value * 10 + (record[at] - '0'));
-  if (negative) value = static_cast<uint16_t>(0u - value);
-  return static_cast<int16_t>(value);
+  // Wider arithmetic wraps the same way modulo 65536; the value is cut once.
+  uint32_t value = 0;
+  for (; at < record.size(); ++at) {
+    const unsigned digit = static_cast<unsigned char>(record[at]) - unsigned{'0'};
+    if (digit > 9) break;
+    value = value * 10 + digit;
+  }
+  if (negative) value = 0u - value;
+  return static_cast<int16_t>(static_cast<uint16_t>(value));
+}
+
+// The index of ch at or after from, the record's size when there is none.
+size_t FindFrom(std::string_view record, size_t from, char ch) {
+  if (from >= record.size()) return record.size();
+  const void* found = std::memchr(record.data() + from, ch, record.size() - from);
+  return found == nullptr ? record.size() : static_cast<size_t>(static_cast<const char*>(found) - record.data());
+}
+
+}  // namespace
+
+int16_t RecordLineNumber(std::string_view record) {
+  size_t at = 0;
+  return ParseLineNumber(record, at);
 }
 
 void ParseSplitRecord(std::string_view record, MergeState& state) {
-  state.splitRecordNumber = RecordLineNumber(record);
-  const size_t open = record.find('"');
-  state.splitQuotePos = open == std::string_view::npos ? 0 : static_cast<int32_t>(open + 1);
-  if (state.splitQuotePos != 0) {
-    const size_t close = record.find('"', open + 1);
-    state.splitText = record.substr(open + 1, close == std::string_view::npos ? close : close - open - 1);
-  } else {
-    // The character after the ":" is the separating blank, not text.
-    const size_t colon = record.find(':');
-    const size_t from = colon == std::string_view::npos ? 1 : colon + 2;
-    state.splitText = from < record.size() ? record.substr(from) : std::string_view();
+  size_t at = 0;
+  state.splitRecordNumber = ParseLineNumber(record, at);
+  const size_t open = FindFrom(record, at, '"');
+  if (open < record.size()) {
+    state.splitQuotePos = static_cast<int32_t>(open + 1);
+    const size_t close = FindFrom(record, open + 1, '"');
+    state.splitText = std::string_view(record.data() + open + 1, close - open - 1);
+    return;
   }
+  state.splitQuotePos = 0;
+  // The character after the ":" is the separating blank, not text.
+  const size_t colon = FindFrom(record, at, ':');
+  const size_t from = colon == record.size() ? 1 : colon + 2;
+  state.splitText = from < record.size() ? record.substr(from) : std::string_view();
 }
 
 bool ReadFailed(MergeState& state, int file, int16_t error) {
@@ -54,8 +79,10 @@ void ReadSplitRecord(MergeState& state) {
   for (;;) {
     dos::ReadLine(kSplitFile, record);
     const int16_t error = dos::LastError();
-    if (error == kInputPastEnd && record.empty()) return;
-    if (ReadFailed(state, kSplitFile, error)) return;
+    if (error != 0) {
+      if (error == kInputPastEnd && record.empty()) return;
+      if (ReadFailed(state, kSplitFile, error)) return;
+    }
     if (!record.empty()) break;
   }
   ParseSplitRecord(record, state);
