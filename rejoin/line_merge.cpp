@@ -1,6 +1,5 @@
 #include "line_merge.h"
 
-#include <cstring>
 #include <string_view>
 
 namespace rejoin {
@@ -15,13 +14,6 @@ int32_t Length(std::string_view text) { return static_cast<int32_t>(text.size())
 
 int32_t LineLength(const MergeState& state) {
   return static_cast<int32_t>(state.merged.size() + (state.line.size() - state.lineFrom));
-}
-
-// The index of ch in text at or after index, kNone when there is none.
-size_t FindByte(std::string_view text, size_t index, char ch) {
-  if (index >= text.size()) return kNone;
-  const void* found = std::memchr(text.data() + index, ch, text.size() - index);
-  return found == nullptr ? kNone : static_cast<size_t>(static_cast<const char*>(found) - text.data());
 }
 
 // FindText on the merged line for one character: the position of ch at or
@@ -94,9 +86,9 @@ bool ApplyStringRecord(MergeState& state) {
   // in what is left of line. The line up to the opening quote is taken, then
   // the new text; the old text is skipped.
   const std::string_view rest = std::string_view(state.line).substr(state.lineFrom);
-  const size_t open = FindByte(rest, from - head, '"');
+  const size_t open = rest.find('"', from - head);
   if (open == kNone) return false;
-  size_t close = FindByte(rest, open + 1, '"');
+  size_t close = rest.find('"', open + 1);
   if (close == kNone) close = rest.size();
   const std::string_view text = state.splitText;
   state.merged.append(rest.data(), open + 1);

@@ -1,6 +1,6 @@
 #include "split_file.h"
 
-#include <cstring>
+#include <algorithm>
 #include <string>
 
 #include "common/errors.h"
@@ -28,13 +28,6 @@ int16_t ParseLineNumber(std::string_view record, size_t& at) {
   return static_cast<int16_t>(static_cast<uint16_t>(value));
 }
 
-// The index of ch at or after from, the record's size when there is none.
-size_t FindFrom(std::string_view record, size_t from, char ch) {
-  if (from >= record.size()) return record.size();
-  const void* found = std::memchr(record.data() + from, ch, record.size() - from);
-  return found == nullptr ? record.size() : static_cast<size_t>(static_cast<const char*>(found) - record.data());
-}
-
 }  // namespace
 
 int16_t RecordLineNumber(std::string_view record) {
@@ -45,17 +38,17 @@ int16_t RecordLineNumber(std::string_view record) {
 void ParseSplitRecord(std::string_view record, MergeState& state) {
   size_t at = 0;
   state.splitRecordNumber = ParseLineNumber(record, at);
-  const size_t open = FindFrom(record, at, '"');
-  if (open < record.size()) {
+  const size_t open = record.find('"', at);
+  if (open != std::string_view::npos) {
     state.splitQuotePos = static_cast<int32_t>(open + 1);
-    const size_t close = FindFrom(record, open + 1, '"');
-    state.splitText = std::string_view(record.data() + open + 1, close - open - 1);
+    const size_t close = std::min(record.find('"', open + 1), record.size());
+    state.splitText = record.substr(open + 1, close - open - 1);
     return;
   }
   state.splitQuotePos = 0;
   // The character after the ":" is the separating blank, not text.
-  const size_t colon = FindFrom(record, at, ':');
-  const size_t from = colon == record.size() ? 1 : colon + 2;
+  const size_t colon = record.find(':', at);
+  const size_t from = colon == std::string_view::npos ? 1 : colon + 2;
   state.splitText = from < record.size() ? record.substr(from) : std::string_view();
 }
 
