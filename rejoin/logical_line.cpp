@@ -11,8 +11,9 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-void ReadPhysicalLine(MergeState& state, std::string& into) {
-  dos::ReadLine(kSourceFile, into);
+// The next physical line, appended to the logical line as it is read.
+void AppendPhysicalLine(MergeState& state) {
+  state.line.append(dos::ReadLineView(kSourceFile));
   const int16_t error = dos::LastError();
   if (error == 0) return;
   if (error == kInputPastEnd) {
@@ -27,14 +28,14 @@ void ReadPhysicalLine(MergeState& state, std::string& into) {
 void ReadLogicalLine(MergeState& state) {
   state.merged.clear();
   state.lineFrom = 0;
-  ReadPhysicalLine(state, state.line);
+  state.line.clear();
+  AppendPhysicalLine(state);
   while (!state.line.empty() && state.line.back() == '_') {
     state.line.append(kLineEnd);
     // A continuation at the end of the text goes on into an empty line;
     // reading on would deliver what follows a Ctrl-Z.
     if (state.sourceEnded || state.readError != 0) break;
-    ReadPhysicalLine(state, state.physicalLine);
-    state.line += state.physicalLine;
+    AppendPhysicalLine(state);
   }
 }
 

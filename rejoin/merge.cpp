@@ -103,6 +103,7 @@ MergeOutcome MergeSource(MergeState& state) {
   state.sourceLineNumber = 0;
   ReadSplitRecord(state);
   if (state.readError != 0) return MergeOutcome::ReadFailed;
+  KeepSplitRecord(state);
   while (!SourceEnded(state)) {
     if (state.readError != 0) return MergeOutcome::ReadFailed;
     ReadLogicalLine(state);
@@ -113,10 +114,15 @@ MergeOutcome MergeSource(MergeState& state) {
     while (state.splitRecordNumber == state.sourceLineNumber) {
       const bool fits = state.splitQuotePos != 0 ? ApplyStringRecord(state)
                                                  : ApplyCommentRecord(state);
-      if (!fits) return MergeOutcome::Mismatch;
+      if (!fits) {
+        KeepSplitRecord(state);
+        return MergeOutcome::Mismatch;
+      }
       ReadSplitRecord(state);
       if (state.readError != 0) return MergeOutcome::ReadFailed;
     }
+    // The next record waits for a later line: the source is read first.
+    KeepSplitRecord(state);
     if (state.lengthChange != 0) RealignComment(state);
     if (!WriteMergedLine(state)) return MergeOutcome::WriteFailed;
   }

@@ -65,12 +65,12 @@ void ReadSplitRecord(MergeState& state) {
   state.splitText = {};
   state.splitRecordNumber = 0;
   state.splitQuotePos = 0;
-  std::string& record = state.splitLine;
-  // AtEnd is not asked before every record: ReadLine gives the empty text
+  // AtEnd is not asked before every record: a read gives the empty text
   // with "Input past end" exactly where AtEnd would be true. Any other
   // failure (a line too long, a failed read) has lost a record.
+  std::string_view record;
   for (;;) {
-    dos::ReadLine(kSplitFile, record);
+    record = dos::ReadLineView(kSplitFile);
     const int16_t error = dos::LastError();
     if (error != 0) {
       if (error == kInputPastEnd && record.empty()) return;
@@ -79,6 +79,12 @@ void ReadSplitRecord(MergeState& state) {
     if (!record.empty()) break;
   }
   ParseSplitRecord(record, state);
+}
+
+void KeepSplitRecord(MergeState& state) {
+  if (state.splitText.data() == state.splitKept.data()) return;  // kept already
+  state.splitKept.assign(state.splitText);
+  state.splitText = state.splitKept;
 }
 
 }  // namespace rejoin
