@@ -38,8 +38,11 @@ int16_t RecordLineNumber(std::string_view record) {
 void ParseSplitRecord(std::string_view record, MergeState& state) {
   size_t at = 0;
   state.splitRecordNumber = ParseLineNumber(record, at);
-  const size_t open = record.find('"', at);
-  if (open != std::string_view::npos) {
+  // The quote of a string record comes right after the number and its
+  // blank: a plain loop reaches it sooner than a search call.
+  size_t open = at;
+  while (open < record.size() && record[open] != '"') ++open;
+  if (open < record.size()) {
     state.splitQuotePos = static_cast<int32_t>(open + 1);
     const size_t close = std::min(record.find('"', open + 1), record.size());
     state.splitText = record.substr(open + 1, close - open - 1);
