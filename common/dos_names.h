@@ -36,9 +36,11 @@ bool FindFirstFile(std::string_view dosName, std::string& hostPath);
 // DOS-like wildcard match without regard to case.
 bool MatchesWildcard(std::string_view pattern, std::string_view name);
 
-// While the cache is on, listings and what one look at a path tells are
-// kept. DropCache (a file changed, a program ran) forgets the looks, and a
-// listing is read again only when its directory has changed.
+// While the cache is on, listings, what names resolve to and what one look
+// at a path tells are kept. DropCache (a file changed, a program ran)
+// forgets the looks; a listing is read again only when its directory has
+// changed or its parent's listing was read again, and a name is resolved
+// again only when a listing it came from was.
 void UseCache(bool on);
 void DropCache();
 // A path's kind and modification time: one look per path while the cache is on.
