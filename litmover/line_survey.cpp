@@ -1,0 +1,191 @@
+#include "line_survey.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace litmover {
+
+namespace {
+
+constexpr size_t kBlock = 64;
+
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// After REM, these characters make it part of a name such as REMAINDER.
+bool ContinuesName(char c) {
+  return c == '$' || c == '.' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
+         (c >= 'a' && c <= 'z');
+}
+
+bool MatchesAt(std::string_view line, size_t at, std::string_view upperWord) {
+  if (at + upperWord.size() > line.size()) return false;
+  for (size_t i = 0; i < upperWord.size(); ++i)
+    if (Upper(line[at + i]) != upperWord[i]) return false;
+  return true;
+}
+
+// line[at] is an apostrophe, an underscore, an R or an r outside a literal.
+bool IsMarkAt(std::string_view line, size_t at) {
+  const char c = line[at];
+  if (c == '\'' || c == '_') return true;
+  return MatchesAt(line, at, "REM") && (at + 3 >= line.size() || !ContinuesName(line[at + 3]));
+}
+
+// Bit i of each mask stands for byte i of a block.
+struct ByteMasks {
+  uint64_t quotes = 0;
+  uint64_t marks = 0;       // ' _ R r: what may start a comment or continuation mark
+  uint64_t separators = 0;  // blank, NUL, colon: what may precede a statement
+  uint64_t initials = 0;    // the first letters of the keywords, in any case
+};
+
+#if defined(__SSE2__)
+
+class Classifier {
+ public:
+  explicit Classifier(const StatementKeywords& keywords) {
+    // A byte with bit 5 set never equals 0: a keyword without a letter matches nothing.
+    for (size_t k = 0; k < kKeywordCount; ++k) initials_[k] = _mm_set1_epi8(keywords.Initials()[k]);
+  }
+
+  ByteMasks Classify(const char* bytes) const {
+    const __m128i quote = _mm_set1_epi8('"'), apostrophe = _mm_set1_epi8('\'');
+    const __m128i underscore = _mm_set1_epi8('_'), lowerR = _mm_set1_epi8('r');
+    const __m128i blank = _mm_set1_epi8(' '), colon = _mm_set1_epi8(':'), caseBit = _mm_set1_epi8(0x20);
+    ByteMasks masks;
+    for (unsigned part = 0; part < kBlock / 16; ++part) {
+      const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * part));
+      // Letters in lower case; a blank and a NUL both become a blank.
+      const __m128i lower = _mm_or_si128(chunk, caseBit);
+      __m128i initial = _mm_cmpeq_epi8(lower, initials_[0]);
+      for (size_t k = 1; k < kKeywordCount; ++k)
+        initial = _mm_or_si128(initial, _mm_cmpeq_epi8(lower, initials_[k]));
+      const auto bits = [part](__m128i hits) {
+        return static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(hits))) << (16 * part);
+      };
+      masks.quotes |= bits(_mm_cmpeq_epi8(chunk, quote));
+      masks.marks |= bits(_mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, apostrophe), _mm_cmpeq_epi8(chunk, underscore)),
+                                       _mm_cmpeq_epi8(lower, lowerR)));
+      masks.separators |= bits(_mm_or_si128(_mm_cmpeq_epi8(lower, blank), _mm_cmpeq_epi8(chunk, colon)));
+      masks.initials |= bits(initial);
+    }
+    return masks;
+  }
+
+ private:
+  __m128i initials_[kKeywordCount];
+};
+
+#else
+
+class Classifier {
+ public:
+  explicit Classifier(const StatementKeywords& keywords) : initials_(keywords.Initials()) {}
+
+  ByteMasks Classify(const char* bytes) const {
+    ByteMasks masks;
+    for (size_t i = 0; i < kBlock; ++i) {
+      const char c = bytes[i];
+      const uint64_t bit = uint64_t{1} << i;
+      if (c == '"') masks.quotes |= bit;
+      if (c == '\'' || c == '_' || c == 'R' || c == 'r') masks.marks |= bit;
+      if (c == ' ' || c == '\0' || c == ':') masks.separators |= bit;
+      if (c != '\0' && std::find(initials_.begin(), initials_.end(), Lower(c)) != initials_.end())
+        masks.initials |= bit;
+    }
+    return masks;
+  }
+
+ private:
+  std::array<char, kKeywordCount> initials_;
+};
+
+#endif
+
+// Bit i set when bits 0..i of x hold an odd number of ones.
+uint64_t PrefixParity(uint64_t x) {
+  for (unsigned shift = 1; shift < kBlock; shift *= 2) x ^= x << shift;
+  return x;
+}
+
+}  // namespace
+
+StatementKeywords::StatementKeywords(const std::array<std::string, kKeywordCount>& words)
+    : words_(words) {
+  for (size_t k = 0; k < kKeywordCount; ++k) {
+    const char initial = words_[k].empty() ? '\0' : Upper(words_[k][0]);
+    if (initial < 'A' || initial > 'Z') continue;
+    initials_[k] = Lower(initial);
+    startingWith_[static_cast<size_t>(initial - 'A')] |= static_cast<uint8_t>(1u << k);
+  }
+}
+
+unsigned StatementKeywords::StatementsAt(std::string_view line, size_t at, unsigned found) const {
+  const char initial = Upper(line[at]);
+  if (initial < 'A' || initial > 'Z') return 0;
+  unsigned statements = 0;
+  for (unsigned candidates = startingWith_[static_cast<size_t>(initial - 'A')] & ~found; candidates != 0;
+       candidates &= candidates - 1) {
+    const auto k = static_cast<size_t>(std::countr_zero(candidates));
+    const size_t after = at + words_[k].size();
+    // A blank or NUL must follow; the end of the line does not count.
+    if (MatchesAt(line, at, words_[k]) && after < line.size() &&
+        (line[after] == ' ' || line[after] == '\0'))
+      statements |= 1u << k;
+  }
+  return statements;
+}
+
+void SurveyLine(std::string_view line, size_t limit, const StatementKeywords& keywords,
+                LineSurvey& survey) {
+  survey.codeLength = limit;
+  survey.quotes.clear();
+  survey.statements = 0;
+  const Classifier classifier(keywords);
+  uint64_t insideLiteral = 0;   // all ones when the block starts inside a literal
+  uint64_t afterSeparator = 1;  // the line's first byte may start a statement
+  for (size_t base = 0; base < limit; base += kBlock) {
+    const size_t count = std::min(kBlock, limit - base);
+    ByteMasks masks;
+    if (count == kBlock) {
+      masks = classifier.Classify(line.data() + base);
+    } else {
+      char padded[kBlock] = {};
+      std::memcpy(padded, line.data() + base, count);
+      masks = classifier.Classify(padded);
+    }
+    const uint64_t present = count == kBlock ? ~uint64_t{0} : (uint64_t{1} << count) - 1;
+    // Bit i: an odd number of quotes up to and including byte i.
+    const uint64_t odd = PrefixParity(masks.quotes) ^ insideLiteral;
+
+    uint64_t code = present;
+    bool markFound = false;
+    for (uint64_t marks = masks.marks & ~odd & present; marks != 0; marks &= marks - 1) {
+      const auto bit = static_cast<unsigned>(std::countr_zero(marks));
+      if (!IsMarkAt(line, base + bit)) continue;
+      code = (uint64_t{1} << bit) - 1;
+      survey.codeLength = base + bit;
+      markFound = true;
+      break;
+    }
+
+    for (uint64_t quotes = masks.quotes & code; quotes != 0; quotes &= quotes - 1)
+      survey.quotes.push_back(static_cast<uint32_t>(base + static_cast<size_t>(std::countr_zero(quotes))));
+    const uint64_t starts = masks.initials & ((masks.separators << 1) | afterSeparator) & ~odd & code;
+    for (uint64_t at = starts; at != 0; at &= at - 1)
+      survey.statements |=
+          keywords.StatementsAt(line, base + static_cast<size_t>(std::countr_zero(at)), survey.statements);
+
+    if (markFound) return;
+    insideLiteral = (odd >> (kBlock - 1)) != 0 ? ~uint64_t{0} : 0;
+    afterSeparator = masks.separators >> (kBlock - 1);
+  }
+}
+
+}  // namespace litmover
