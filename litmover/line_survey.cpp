@@ -45,6 +45,13 @@ struct ByteMasks {
   uint64_t initials = 0;    // the first letters of the keywords, in any case
 };
 
+constexpr size_t kChunk = 16;
+
+// The same for 16 bytes: bit i stands for byte i of the chunk.
+struct ChunkMasks {
+  uint64_t quotes, marks, separators, initials;
+};
+
 #if defined(__SSE2__)
 
 class Classifier {
@@ -54,28 +61,19 @@ class Classifier {
     for (size_t k = 0; k < kKeywordCount; ++k) initials_[k] = _mm_set1_epi8(keywords.Initials()[k]);
   }
 
-  ByteMasks Classify(const char* bytes) const {
-    const __m128i quote = _mm_set1_epi8('"'), apostrophe = _mm_set1_epi8('\'');
-    const __m128i underscore = _mm_set1_epi8('_'), lowerR = _mm_set1_epi8('r');
-    const __m128i blank = _mm_set1_epi8(' '), colon = _mm_set1_epi8(':'), caseBit = _mm_set1_epi8(0x20);
-    ByteMasks masks;
-    for (unsigned part = 0; part < kBlock / 16; ++part) {
-      const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * part));
-      // Letters in lower case; a blank and a NUL both become a blank.
-      const __m128i lower = _mm_or_si128(chunk, caseBit);
-      __m128i initial = _mm_cmpeq_epi8(lower, initials_[0]);
-      for (size_t k = 1; k < kKeywordCount; ++k)
-        initial = _mm_or_si128(initial, _mm_cmpeq_epi8(lower, initials_[k]));
-      const auto bits = [part](__m128i hits) {
-        return static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(hits))) << (16 * part);
-      };
-      masks.quotes |= bits(_mm_cmpeq_epi8(chunk, quote));
-      masks.marks |= bits(_mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, apostrophe), _mm_cmpeq_epi8(chunk, underscore)),
-                                       _mm_cmpeq_epi8(lower, lowerR)));
-      masks.separators |= bits(_mm_or_si128(_mm_cmpeq_epi8(lower, blank), _mm_cmpeq_epi8(chunk, colon)));
-      masks.initials |= bits(initial);
-    }
-    return masks;
+  ChunkMasks Classify(const char* chunk) const {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chunk));
+    // Letters in lower case; a blank and a NUL both become a blank.
+    const __m128i lower = _mm_or_si128(bytes, _mm_set1_epi8(0x20));
+    __m128i initial = _mm_cmpeq_epi8(lower, initials_[0]);
+    for (size_t k = 1; k < kKeywordCount; ++k) initial = _mm_or_si128(initial, _mm_cmpeq_epi8(lower, initials_[k]));
+    const auto bits = [](__m128i hits) { return static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(hits))); };
+    return {bits(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"'))),
+            bits(_mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\'')),
+                                           _mm_cmpeq_epi8(bytes, _mm_set1_epi8('_'))),
+                              _mm_cmpeq_epi8(lower, _mm_set1_epi8('r')))),
+            bits(_mm_or_si128(_mm_cmpeq_epi8(lower, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8(':')))),
+            bits(initial)};
   }
 
  private:
@@ -88,10 +86,10 @@ class Classifier {
  public:
   explicit Classifier(const StatementKeywords& keywords) : initials_(keywords.Initials()) {}
 
-  ByteMasks Classify(const char* bytes) const {
-    ByteMasks masks;
-    for (size_t i = 0; i < kBlock; ++i) {
-      const char c = bytes[i];
+  ChunkMasks Classify(const char* chunk) const {
+    ChunkMasks masks{};
+    for (unsigned i = 0; i < kChunk; ++i) {
+      const char c = chunk[i];
       const uint64_t bit = uint64_t{1} << i;
       if (c == '"') masks.quotes |= bit;
       if (c == '\'' || c == '_' || c == 'R' || c == 'r') masks.marks |= bit;
@@ -107,6 +105,38 @@ class Classifier {
 };
 
 #endif
+
+// Adds the chunk's bits from drop on to masks, from bit at on.
+void Place(const ChunkMasks& chunk, unsigned drop, unsigned at, ByteMasks& masks) {
+  masks.quotes |= chunk.quotes >> drop << at;
+  masks.marks |= chunk.marks >> drop << at;
+  masks.separators |= chunk.separators >> drop << at;
+  masks.initials |= chunk.initials >> drop << at;
+}
+
+// The classes of line[base, base + count), count at most a block; nothing
+// outside the line is read.
+ByteMasks ClassifyBlock(const Classifier& classifier, std::string_view line, size_t base, size_t count) {
+  ByteMasks masks;
+  const char* const bytes = line.data() + base;
+  size_t at = 0;
+  for (; at + kChunk <= count; at += kChunk) Place(classifier.Classify(bytes + at), 0, static_cast<unsigned>(at), masks);
+  if (at == count) return masks;
+  const auto rest = static_cast<unsigned>(count - at);
+  if (base + count >= kChunk) {
+    // The last 16 bytes of the line, of which the first were seen already.
+    Place(classifier.Classify(bytes + count - kChunk), static_cast<unsigned>(kChunk) - rest,
+          static_cast<unsigned>(at), masks);
+  } else {
+    char padded[kChunk] = {};
+    std::memcpy(padded, bytes + at, rest);
+    const ChunkMasks chunk = classifier.Classify(padded);
+    const uint64_t present = (uint64_t{1} << rest) - 1;
+    Place({chunk.quotes & present, chunk.marks & present, chunk.separators & present, chunk.initials & present},
+          0, static_cast<unsigned>(at), masks);
+  }
+  return masks;
+}
 
 // Bit i set when bits 0..i of x hold an odd number of ones.
 uint64_t PrefixParity(uint64_t x) {
@@ -151,22 +181,13 @@ void SurveyLine(std::string_view line, size_t limit, const StatementKeywords& ke
   uint64_t insideLiteral = 0;   // all ones when the block starts inside a literal
   uint64_t afterSeparator = 1;  // the line's first byte may start a statement
   for (size_t base = 0; base < limit; base += kBlock) {
-    const size_t count = std::min(kBlock, limit - base);
-    ByteMasks masks;
-    if (count == kBlock) {
-      masks = classifier.Classify(line.data() + base);
-    } else {
-      char padded[kBlock] = {};
-      std::memcpy(padded, line.data() + base, count);
-      masks = classifier.Classify(padded);
-    }
-    const uint64_t present = count == kBlock ? ~uint64_t{0} : (uint64_t{1} << count) - 1;
+    const ByteMasks masks = ClassifyBlock(classifier, line, base, std::min(kBlock, limit - base));
     // Bit i: an odd number of quotes up to and including byte i.
     const uint64_t odd = PrefixParity(masks.quotes) ^ insideLiteral;
 
-    uint64_t code = present;
+    uint64_t code = ~uint64_t{0};
     bool markFound = false;
-    for (uint64_t marks = masks.marks & ~odd & present; marks != 0; marks &= marks - 1) {
+    for (uint64_t marks = masks.marks & ~odd; marks != 0; marks &= marks - 1) {
       const auto bit = static_cast<unsigned>(std::countr_zero(marks));
       if (!IsMarkAt(line, base + bit)) continue;
       code = (uint64_t{1} << bit) - 1;

@@ -1,5 +1,7 @@
 #include "literal_table.h"
 
+#include <cstring>
+
 #include "object_module.h"
 
 namespace litmover {
@@ -55,7 +57,10 @@ int32_t LiteralTable::Slot(std::string_view text, uint32_t hash) const {
     const int32_t number = slots_[i];
     if (number == 0) return static_cast<int32_t>(i);
     const size_t entry = static_cast<size_t>(number - 1);
-    if (hashes_[entry] == hash && entries_[entry] == text) return static_cast<int32_t>(i);
+    if (hashes_[entry] != hash) continue;
+    const std::string& candidate = entries_[entry];
+    if (candidate.size() == text.size() && std::memcmp(candidate.data(), text.data(), text.size()) == 0)
+      return static_cast<int32_t>(i);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 #include "common/errors.h"
 #include "common/files.h"
@@ -79,7 +80,8 @@ bool HasExcludedStatement(std::string_view line, int32_t limit,
   return survey.statements != 0;
 }
 
-LineConverter::LineConverter(State& state) : state_(state), keywords_(state.excludedKeywords) {}
+LineConverter::LineConverter(State& state)
+    : state_(state), keywords_(state.excludedKeywords), callStart_(" " + state.arguments.sourceBaseName + "CS$(") {}
 
 std::string_view LineConverter::Convert(std::string_view line) {
   if (line.empty() || line.find('"') == std::string_view::npos) return line;
@@ -94,10 +96,19 @@ std::string_view LineConverter::Convert(std::string_view line) {
   }
 
   const Arguments& arguments = state_.arguments;
-  converted_.clear();
-  size_t copied = 0;  // line[0, copied) is in converted_
-  // The quotes pair up in order; an odd one out opens a literal that is not closed.
   const std::vector<uint32_t>& quotes = survey_.quotes;
+  // A call (callStart_, at most five digits, ")") is written in place of a
+  // literal of at least two bytes: this much room holds any converted line.
+  const size_t room = line.size() + quotes.size() / 2 * (callStart_.size() + 6);
+  if (converted_.size() < room) converted_.resize(room);
+  char* const start = converted_.data();
+  char* out = start;
+  const auto put = [&out](const char* from, size_t count) {
+    std::memcpy(out, from, count);
+    out += count;
+  };
+  size_t copied = 0;  // line[0, copied) is in the converted text
+  // The quotes pair up in order; an odd one out opens a literal that is not closed.
   for (size_t q = 0; q + 1 < quotes.size(); q += 2) {
     const size_t open = quotes[q], close = quotes[q + 1];
     const auto length = static_cast<int32_t>(close - open - 1);
@@ -105,19 +116,16 @@ std::string_view LineConverter::Convert(std::string_view line) {
 
     const int16_t number = state_.literalTable.FindOrAdd(line.substr(open + 1, close - open - 1));
     if (number == 0) continue;  // the table is full: the literal stays as it was
-    converted_.append(line, copied, open - copied);
-    converted_ += ' ';
-    converted_ += arguments.sourceBaseName;
-    converted_ += "CS$(";
-    char digits[8];
-    converted_.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
-    converted_ += ')';
+    put(line.data() + copied, open - copied);
+    put(callStart_.data(), callStart_.size());
+    out = std::to_chars(out, out + 5, number).ptr;
+    *out++ = ')';
     ++state_.substitutionCount;
     copied = close + 1;
   }
   if (copied == 0) return line;
-  converted_.append(line, copied);
-  return converted_;
+  put(line.data() + copied, line.size() - copied);
+  return std::string_view(start, static_cast<size_t>(out - start));
 }
 
 std::string ConvertLine(std::string_view line, State& state) {
@@ -154,10 +162,11 @@ void ScanSource(State& state) {
   bool textEnded = false;
   do {
     dos::ReadLine(kSourceFile, line);
-    if (IsReadFailure(dos::LastError())) StopOnSourceError(arguments.source);
+    const int16_t readError = dos::LastError();
+    if (IsReadFailure(readError)) StopOnSourceError(arguments.source);
     // A read that met the end of the text ends the source even when bytes
     // follow its Ctrl-Z: AtEnd would look past them.
-    textEnded = dos::LastError() == kInputPastEnd;
+    textEnded = readError == kInputPastEnd;
     WriteTargetLine(converter.Convert(line));
     if (!textEnded) {
       textEnded = dos::AtEnd(kSourceFile);

@@ -40,7 +40,8 @@ class LineConverter {
   State& state_;
   StatementKeywords keywords_;
   LineSurvey survey_;
-  std::string converted_;
+  std::string callStart_;  // what precedes the number in a call
+  std::string converted_;  // room for a converted line; it only grows
 };
 
 // One line converted on its own.
