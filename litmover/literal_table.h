@@ -40,9 +40,13 @@ class LiteralTable {
   void Rehash(size_t slotCount);
 
   std::vector<std::string> entries_;
-  // Open addressing: 0 is a free slot, otherwise an entry number.
-  std::vector<int32_t> slots_;
-  std::vector<uint32_t> hashes_;  // per entry, for rehashing
+  // Open addressing: number 0 is a free slot. The entry's hash is kept
+  // beside its number, so that a probe reads one place.
+  struct SlotEntry {
+    uint32_t hash = 0;
+    int32_t number = 0;
+  };
+  std::vector<SlotEntry> slots_;
   int32_t capacity_ = 0;
   int32_t textBytes_ = 0;
   int32_t overflowCount_ = 0;
