@@ -41,7 +41,9 @@ int Make(const char* path, long mebibytes) {
   return out ? 0 : 1;
 }
 
-int Read(const char* path, bool reuse) {
+enum class Into { NewText, ReusedText, View };
+
+int Read(const char* path, Into into) {
   const auto begin = std::chrono::steady_clock::now();
   dos::OpenFile(path, 1, dos::OpenMode::Input);
   if (dos::LastError() != 0) {
@@ -51,11 +53,13 @@ int Read(const char* path, bool reuse) {
   long long lines = 0, bytes = 0;
   std::string line;
   while (!dos::AtEnd(1)) {
-    if (reuse) {
-      dos::ReadLine(1, line);
-      bytes += static_cast<long long>(line.size());
-    } else {
-      bytes += static_cast<long long>(dos::ReadLine(1).size());
+    switch (into) {
+      case Into::NewText: bytes += static_cast<long long>(dos::ReadLine(1).size()); break;
+      case Into::ReusedText:
+        dos::ReadLine(1, line);
+        bytes += static_cast<long long>(line.size());
+        break;
+      case Into::View: bytes += static_cast<long long>(dos::ReadLineView(1).size()); break;
     }
     ++lines;
     if (dos::LastError() != 0 && dos::LastError() != 62) {  // a failed read, not the end of the text
@@ -93,9 +97,10 @@ int Bare(const char* path) {
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "make") return Make(argv[2], std::atol(argv[3]));
-  if (argc == 3 && std::string(argv[1]) == "read") return Read(argv[2], false);
-  if (argc == 3 && std::string(argv[1]) == "reuse") return Read(argv[2], true);
+  if (argc == 3 && std::string(argv[1]) == "read") return Read(argv[2], Into::NewText);
+  if (argc == 3 && std::string(argv[1]) == "reuse") return Read(argv[2], Into::ReusedText);
+  if (argc == 3 && std::string(argv[1]) == "view") return Read(argv[2], Into::View);
   if (argc == 3 && std::string(argv[1]) == "bare") return Bare(argv[2]);
-  std::fprintf(stderr, "usage: readline make FILE MIB | readline read FILE | readline reuse FILE | readline bare FILE\n");
+  std::fprintf(stderr, "usage: readline make FILE MIB | readline read|reuse|view FILE | readline bare FILE\n");
   return 2;
 }

@@ -5,21 +5,8 @@
 
 namespace dos {
 
-namespace {
-// The raw code of the current operation; 0 while nothing failed.
-int g_raw = 0;
-}  // namespace
-
-void ClearError() { g_raw = 0; }
-
-void RecordError(int raw) {
-  if (g_raw == 0) g_raw = raw;
-}
-
-int RawError() { return g_raw; }
-
-int16_t LastError() {
-  switch (g_raw) {
+int16_t detail::TranslatedError(int raw) {
+  switch (raw) {
     case 0: return 0;
     case kRawBadMode: return 54;
     case kRawNoSuchFile: return 53;
@@ -28,7 +15,7 @@ int16_t LastError() {
     case kRawAccessDenied: return 75;
     case kRawBadFileNumber: return 52;
     case kRawNoSuchDrive: return 68;
-    default: return static_cast<int16_t>(g_raw);
+    default: return static_cast<int16_t>(raw);
   }
 }
 

@@ -8,7 +8,14 @@
 
 namespace dos {
 
-int16_t LastError();
+namespace detail {
+// The raw code of the current operation; 0 while nothing failed. Kept here,
+// inline, so that the calls a text loop makes for every line cost no call.
+inline int rawError = 0;
+int16_t TranslatedError(int raw);
+}  // namespace detail
+
+inline int16_t LastError() { return detail::rawError == 0 ? 0 : detail::TranslatedError(detail::rawError); }
 std::string ErrorMessage(int number);
 
 // Raw codes of the library's own.
@@ -29,8 +36,10 @@ enum RawCode : int {
 
 // For the library: start an operation (LastError becomes 0) and record a
 // failure (kept only if none was recorded since the start).
-void ClearError();
-void RecordError(int raw);
-int RawError();
+inline void ClearError() { detail::rawError = 0; }
+inline void RecordError(int raw) {
+  if (detail::rawError == 0) detail::rawError = raw;
+}
+inline int RawError() { return detail::rawError; }
 
 }  // namespace dos

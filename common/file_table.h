@@ -35,10 +35,17 @@ struct FileSlot {
   // until a search is made.
   size_t ctrlZFrom = SIZE_MAX;
   size_t ctrlZAt = 0;
-  // One bit per byte of the read-ahead, set at each CR and LF; made once per
-  // piece (lineEndsReady) so that finding a line's end costs no scan.
+  // One bit per byte of the read-ahead, set at each CR and LF, with a zero
+  // word after the last; made once per piece (lineEndsReady), so finding a
+  // line's end is a bit search, not a byte scan.
   std::vector<uint64_t> lineEnds;
   bool lineEndsReady = false;
+  // Lines that start at an index from fastFrom on and end before fastTo are
+  // taken the common way (line ends marked, no Ctrl-Z before fastTo, the
+  // byte after the line end at hand); an empty window when unknown.
+  size_t fastFrom = 0;
+  size_t fastTo = 0;
+  std::string lineSpill;  // a line read across pieces, for ReadLineView
   std::unordered_map<int64_t, ReadPiece> pieces;  // earlier read-ahead by start
   uint64_t useClock = 0;
   bool jumped = false;    // a read went elsewhere than straight on: keep pieces
@@ -49,6 +56,7 @@ struct FileSlot {
   // the name replaces only once everything is written.
   std::string newPath;
   std::string replaces;
+  int64_t writtenBackTo = 0;  // the new file's bytes up to here are on their way to the disk
 };
 
 struct FileTable {

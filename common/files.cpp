@@ -21,6 +21,8 @@ namespace {
 
 constexpr size_t kReadAhead = 64 * 1024;
 constexpr size_t kWriteBehind = 64 * 1024;
+// A new file replacing an old one is sent to the disk in steps of this size.
+constexpr int64_t kWriteBackStep = 1024 * 1024;
 // DOS reads text ahead in pieces of this size; an empty read at a Ctrl-Z
 // consumes one such piece.
 constexpr int64_t kDosPiece = 256;
@@ -37,12 +39,13 @@ constexpr size_t kTextLimit = 64 * 1024 * 1024;
 FileTable g_table;
 
 // The open slot of a number, or nullptr with the error recorded.
-FileSlot* OpenSlot(int number) {
-  if (number < 1 || number > kFileSlots || !g_table.slots[number - 1].open) {
+inline FileSlot* OpenSlot(int number) {
+  const auto index = static_cast<unsigned>(number - 1);
+  if (index >= static_cast<unsigned>(kFileSlots) || !g_table.slots[index].open) [[unlikely]] {
     RecordError(kRawBadFileNumber);
     return nullptr;
   }
-  return &g_table.slots[number - 1];
+  return &g_table.slots[index];
 }
 
 // Sends the write buffer to the file. The failure is kept on the slot so
@@ -51,11 +54,18 @@ bool Flush(FileSlot& slot) {
   if (slot.pending.empty()) return true;
   const int raw = host::WriteAt(slot.handle, slot.pendingStart, slot.pending.data(), slot.pending.size(),
                                 slot.seekable);
+  const int64_t end = slot.pendingStart + static_cast<int64_t>(slot.pending.size());
   slot.pending.clear();
   if (raw != 0) {
     if (slot.deferredError == 0) slot.deferredError = raw;
     RecordError(raw);
     return false;
+  }
+  // A replacement is synced before it takes the old file's place: its bytes
+  // go to the disk while the rest is still being made.
+  if (!slot.newPath.empty() && end - slot.writtenBackTo >= kWriteBackStep) {
+    host::StartWriteBack(slot.handle, slot.writtenBackTo, end - slot.writtenBackTo);
+    slot.writtenBackTo = end;
   }
   return true;
 }
@@ -64,6 +74,7 @@ bool Flush(FileSlot& slot) {
 inline void ReadAheadChanged(FileSlot& slot) {
   slot.ctrlZFrom = SIZE_MAX;
   slot.lineEndsReady = false;
+  slot.fastFrom = slot.fastTo = 0;
 }
 
 // The read-ahead pieces kept per file beyond the current one.
@@ -136,40 +147,62 @@ size_t NextCtrlZ(FileSlot& slot, size_t index) {
   return slot.ctrlZAt;
 }
 
-// Marks every CR and LF of the read-ahead in its bit map.
-void MarkLineEnds(FileSlot& slot) {
-  const char* bytes = slot.cache.data();
-  const size_t count = slot.cache.size();
-  slot.lineEnds.assign((count + 63) / 64, 0);
-  size_t i = 0;
+// The CR and LF bits of 64 bytes, bit i for bytes[i].
+inline uint64_t LineEndBits(const char* bytes) {
 #if defined(__SSE2__)
   const __m128i cr = _mm_set1_epi8(kCR);
   const __m128i lf = _mm_set1_epi8(kLF);
-  for (; i + 16 <= count; i += 16) {
-    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
-    const auto mask = static_cast<uint64_t>(static_cast<unsigned>(
-        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, cr), _mm_cmpeq_epi8(chunk, lf)))));
-    slot.lineEnds[i / 64] |= mask << (i % 64);
+  uint64_t bits = 0;
+  for (int part = 0; part < 4; ++part) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * part));
+    const auto mask = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, cr), _mm_cmpeq_epi8(chunk, lf))));
+    bits |= static_cast<uint64_t>(mask) << (16 * part);
   }
+  return bits;
+#else
+  uint64_t bits = 0;
+  for (int i = 0; i < 64; ++i)
+    if (bytes[i] == kCR || bytes[i] == kLF) bits |= uint64_t{1} << i;
+  return bits;
 #endif
-  for (; i < count; ++i)
-    if (bytes[i] == kCR || bytes[i] == kLF) slot.lineEnds[i / 64] |= uint64_t{1} << (i % 64);
+}
+
+// Marks every CR and LF of the read-ahead in its bit map.
+[[gnu::noinline]] void MarkLineEnds(FileSlot& slot) {
+  const char* bytes = slot.cache.data();
+  const size_t count = slot.cache.size();
+  const size_t whole = count / 64;
+  slot.lineEnds.resize(whole + 2);
+  for (size_t word = 0; word < whole; ++word) slot.lineEnds[word] = LineEndBits(bytes + 64 * word);
+  uint64_t tail = 0;
+  for (size_t i = 64 * whole; i < count; ++i)
+    if (bytes[i] == kCR || bytes[i] == kLF) tail |= uint64_t{1} << (i % 64);
+  slot.lineEnds[whole] = tail;
+  slot.lineEnds[whole + 1] = 0;
   slot.lineEndsReady = true;
 }
 
-// The index in the read-ahead of the first CR or LF at or after index: either
-// ends a text line (a CR LF pair is one line end). The size when none.
-size_t NextLineEnd(FileSlot& slot, size_t index) {
-  if (!slot.lineEndsReady) MarkLineEnds(slot);
-  const size_t words = slot.lineEnds.size();
+// The index in the read-ahead of the first CR or LF at or after index (which
+// lies within it; the line ends are marked): either ends a text line (a CR LF
+// pair is one line end). The size when none.
+inline size_t NextLineEnd(const FileSlot& slot, size_t index) {
+  const uint64_t* words = slot.lineEnds.data();
   size_t word = index / 64;
-  if (word >= words) return slot.cache.size();
-  uint64_t bits = slot.lineEnds[word] & (~uint64_t{0} << (index % 64));
-  while (bits == 0) {
-    if (++word == words) return slot.cache.size();
-    bits = slot.lineEnds[word];
-  }
-  return word * 64 + static_cast<size_t>(std::countr_zero(bits));
+  const unsigned shift = index % 64;
+  // The 64 bits from index on, across two words; lines are mostly shorter.
+  const uint64_t bits = (words[word] >> shift) | ((words[word + 1] << 1) << (63 - shift));
+  if (bits != 0) return index + static_cast<size_t>(std::countr_zero(bits));
+  // The bits of the next word below shift were in the test just made.
+  for (++word; word < slot.lineEnds.size(); ++word)
+    if (words[word] != 0) return word * 64 + static_cast<size_t>(std::countr_zero(words[word]));
+  return slot.cache.size();
+}
+
+// The same, marking the line ends of the piece first when that is still to do.
+size_t MarkedLineEnd(FileSlot& slot, size_t index) {
+  if (!slot.lineEndsReady) MarkLineEnds(slot);
+  return NextLineEnd(slot, index);
 }
 
 int64_t Length(FileSlot& slot) {
@@ -378,70 +411,113 @@ int FreeFileNumber() {
   return 0;
 }
 
-void ReadLine(int number, std::string& line) {
-  ClearError();
-  line.clear();
-  FileSlot* slot = OpenSlot(number);
-  if (slot == nullptr) return;
-  const int64_t start = slot->position;
-  // The common case first: the whole line and its line end are in the
-  // read-ahead, with no Ctrl-Z before them.
-  if (start >= slot->cacheStart && static_cast<uint64_t>(start - slot->cacheStart) < slot->cache.size()) {
-    const size_t offset = static_cast<size_t>(start - slot->cacheStart);
-    const size_t endIndex = NextLineEnd(*slot, offset);
-    const char* bytes = slot->cache.data();
-    if (endIndex < slot->cache.size() && (bytes[endIndex] == kLF || endIndex + 1 < slot->cache.size())) {
-      const size_t take = endIndex - offset;
-      if (take <= kTextLimit && NextCtrlZ(*slot, offset) > endIndex) {
-        line.assign(bytes + offset, take);
-        slot->position = start + static_cast<int64_t>(take) +
-                         (bytes[endIndex] == kCR && bytes[endIndex + 1] == kLF ? 2 : 1);
-        return;
-      }
+namespace {
+
+// The common case of a line: the whole line and its line end are in the
+// read-ahead, with no Ctrl-Z before them, and what is found once per piece
+// (line ends, the next Ctrl-Z) is at hand: the fast window. Gives the line as
+// a view into the read-ahead and moves past it; false (nothing moved)
+// otherwise.
+inline bool LineInReadAhead(FileSlot& slot, std::string_view& line) {
+  const auto offset = static_cast<uint64_t>(slot.position - slot.cacheStart);  // huge when before it
+  if (offset - slot.fastFrom >= slot.fastTo - slot.fastFrom) return false;
+  const size_t end = NextLineEnd(slot, offset);
+  if (end >= slot.fastTo) return false;
+  const char* bytes = slot.cache.data();
+  line = std::string_view(bytes + offset, end - offset);
+  slot.position += static_cast<int64_t>(end - offset) + 1 + (bytes[end] == kCR && bytes[end + 1] == kLF);
+  return true;
+}
+
+// Any other line, put together in line: one that runs across pieces of the
+// read-ahead or ends at a Ctrl-Z or the end of the file.
+[[gnu::noinline]] void ReadLineSlowly(FileSlot& slot, std::string& line) {
+  // First a piece's line ends and its next Ctrl-Z: with them found, the
+  // line may be one for the common way after all.
+  const auto offset = static_cast<uint64_t>(slot.position - slot.cacheStart);
+  if (offset < slot.cache.size()) {
+    if (!slot.lineEndsReady) MarkLineEnds(slot);
+    // A CR as the last byte needs the next piece to tell CR LF from CR.
+    slot.fastFrom = offset;
+    slot.fastTo = std::min(NextCtrlZ(slot, offset), slot.cache.size() - 1);
+    if (std::string_view whole; LineInReadAhead(slot, whole)) {
+      line.assign(whole);
+      return;
     }
   }
+  line.clear();
+  const int64_t start = slot.position;
   int64_t at = start;
   bool tooLong = false;
   for (;;) {
-    if (ByteAt(*slot, at) < 0) {  // the physical end, or a failed read (already recorded)
+    if (ByteAt(slot, at) < 0) {  // the physical end, or a failed read (already recorded)
       RecordError(kRawShortRead);
-      slot->position = at;
+      slot.position = at;
       return;
     }
     // Scan what is read ahead for the CR or LF that ends the line and for a
     // Ctrl-Z that ends the data before it.
-    const size_t offset = static_cast<size_t>(at - slot->cacheStart);
-    const char* begin = slot->cache.data() + offset;
-    const size_t available = slot->cache.size() - offset;
-    const size_t endIndex = NextLineEnd(*slot, offset);
-    const char* end = endIndex < slot->cache.size() ? slot->cache.data() + endIndex : nullptr;
+    const size_t offset = static_cast<size_t>(at - slot.cacheStart);
+    const char* begin = slot.cache.data() + offset;
+    const size_t available = slot.cache.size() - offset;
+    const size_t endIndex = MarkedLineEnd(slot, offset);
+    const char* end = endIndex < slot.cache.size() ? slot.cache.data() + endIndex : nullptr;
     size_t take = end != nullptr ? static_cast<size_t>(end - begin) : available;
-    const bool ctrlZ = NextCtrlZ(*slot, offset) - offset < take;
-    if (ctrlZ) take = NextCtrlZ(*slot, offset) - offset;
+    const bool ctrlZ = NextCtrlZ(slot, offset) - offset < take;
+    if (ctrlZ) take = NextCtrlZ(slot, offset) - offset;
     Keep(line, begin, take, tooLong);
     at += static_cast<int64_t>(take);
     if (ctrlZ) {
       RecordError(kRawShortRead);
       if (at == start) {
-        ConsumePiece(*slot, start);
+        ConsumePiece(slot, start);
       } else {
-        slot->position = at;
+        slot.position = at;
       }
       return;
     }
     if (end != nullptr) {
       ++at;
-      if (*end == kCR && ByteAt(*slot, at) == kLF) ++at;
-      slot->position = at;
+      if (*end == kCR && ByteAt(slot, at) == kLF) ++at;
+      slot.position = at;
       return;
     }
   }
+}
+
+}  // namespace
+
+void ReadLine(int number, std::string& line) {
+  ClearError();
+  FileSlot* slot = OpenSlot(number);
+  if (slot == nullptr) {
+    line.clear();
+    return;
+  }
+  std::string_view whole;
+  if (LineInReadAhead(*slot, whole)) {
+    // Appending to the emptied text is the cheapest copy a string offers.
+    line.clear();
+    line.append(whole);
+    return;
+  }
+  ReadLineSlowly(*slot, line);
 }
 
 std::string ReadLine(int number) {
   std::string line;
   ReadLine(number, line);
   return line;
+}
+
+std::string_view ReadLineView(int number) {
+  ClearError();
+  FileSlot* slot = OpenSlot(number);
+  if (slot == nullptr) return {};
+  std::string_view whole;
+  if (LineInReadAhead(*slot, whole)) return whole;
+  ReadLineSlowly(*slot, slot->lineSpill);
+  return slot->lineSpill;
 }
 
 std::string ReadField(int number) {
@@ -498,19 +574,28 @@ std::string ReadField(int number) {
   return field;
 }
 
-bool AtEnd(int number) {
-  ClearError();
-  FileSlot* slot = OpenSlot(number);
-  if (slot == nullptr) return true;
-  const int byte = ByteAt(*slot, slot->position);
+namespace {
+[[gnu::noinline]] bool AtEndSlowly(FileSlot& slot) {
+  const int byte = ByteAt(slot, slot.position);
   // A failed read is no end: the caller learns of it from LastError, and a
   // reader that goes on meets the error again instead of a short text.
   if (byte < 0) return RawError() == 0;
   if (byte == kCtrlZ) {
-    ++slot->position;
+    ++slot.position;
     return true;
   }
   return false;
+}
+}  // namespace
+
+bool AtEnd(int number) {
+  ClearError();
+  FileSlot* slot = OpenSlot(number);
+  if (slot == nullptr) return true;
+  // Within the read-ahead, only a Ctrl-Z is the end.
+  const auto offset = static_cast<uint64_t>(slot->position - slot->cacheStart);
+  if (offset < slot->cache.size() && slot->cache[offset] != kCtrlZ) return false;
+  return AtEndSlowly(*slot);
 }
 
 void WriteFileText(int number, std::string_view text, bool lineEnd) {

@@ -78,6 +78,10 @@ int RenameNoReplace(const std::string& from, const std::string& to);
 // Replacing a file safely (common/replacement.cpp).
 // Everything written to the handle is on the disk.
 int Sync(int handle);
+// Asks the host to start writing count bytes from offset to the disk now, so
+// that the Sync at the end has less to wait for. Only a hint: a failure
+// shows at the Sync.
+void StartWriteBack(int handle, int64_t offset, int64_t count);
 // Renames over an existing file in one step, and makes the rename itself
 // durable (the folder is synced).
 int RenameReplacing(const std::string& from, const std::string& to);

@@ -235,6 +235,16 @@ int Sync(int handle) {
   return 0;
 }
 
+void StartWriteBack(int handle, int64_t offset, int64_t count) {
+#if defined(__linux__)
+  (void)sync_file_range(handle, offset, count, SYNC_FILE_RANGE_WRITE);
+#else
+  (void)handle;
+  (void)offset;
+  (void)count;
+#endif
+}
+
 int RenameReplacing(const std::string& from, const std::string& to) {
   if (rename(from.c_str(), to.c_str()) != 0) return RawFromErrno(errno);
   const size_t slash = to.find_last_of('/');

@@ -424,6 +424,9 @@ int Sync(int handle) {
   return FlushFileBuffers(file) ? 0 : LastRaw();
 }
 
+// Windows has no such hint; its lazy writer already writes behind.
+void StartWriteBack(int, int64_t, int64_t) {}
+
 int RenameReplacing(const std::string& from, const std::string& to) {
   // The rename is written through before the call returns.
   return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ? 0 : LastRaw();

@@ -278,7 +278,8 @@ std::pair<std::string, size_t> ExpectedLine(const std::string& text, size_t at) 
 
 TEST_F(TextFileRead, RandomLineEndsAndSeeksAgreeWithTheRule) {
   // CR, LF and CR LF in every mix, lines of random length around the
-  // read-ahead edges, and seeks that make the reader start anywhere.
+  // read-ahead edges, seeks that make the reader start anywhere, and each
+  // line taken as a new text, into a reused one or as a view.
   unsigned seed = 20261231;
   auto next = [&seed](unsigned range) {
     seed = seed * 1103515245u + 12345u;
@@ -305,7 +306,12 @@ TEST_F(TextFileRead, RandomLineEndsAndSeeksAgreeWithTheRule) {
       }
       const auto [expected, after] = ExpectedLine(text, at);
       ASSERT_FALSE(dos::AtEnd(1)) << "round " << round << " offset " << at;
-      dos::ReadLine(1, line);
+      // The three ways of taking a line must agree everywhere.
+      switch (next(3)) {
+        case 0: dos::ReadLine(1, line); break;
+        case 1: line = dos::ReadLine(1); break;
+        default: line = std::string(dos::ReadLineView(1)); break;
+      }
       ASSERT_EQ(line, expected) << "round " << round << " offset " << at;
       ASSERT_EQ(dos::FilePosition(1), static_cast<int32_t>(after + 1)) << "round " << round << " offset " << at;
       at = after;
