@@ -177,11 +177,17 @@ void SurveyLine(std::string_view line, size_t limit, const StatementKeywords& ke
   survey.codeLength = limit;
   survey.quotes.clear();
   survey.statements = 0;
+  survey.holdsApostropheDollarN = false;
   const Classifier classifier(keywords);
   uint64_t insideLiteral = 0;   // all ones when the block starts inside a literal
   uint64_t afterSeparator = 1;  // the line's first byte may start a statement
-  for (size_t base = 0; base < limit; base += kBlock) {
-    const ByteMasks masks = ClassifyBlock(classifier, line, base, std::min(kBlock, limit - base));
+  size_t classified = 0;        // line[0, classified) is classified
+  for (size_t base = 0; base < limit; base = classified) {
+    classified = std::min(base + kBlock, limit);
+    const ByteMasks masks = ClassifyBlock(classifier, line, base, classified - base);
+    // Every apostrophe counts here, in a literal or a comment too.
+    for (uint64_t marks = masks.marks; marks != 0 && !survey.holdsApostropheDollarN; marks &= marks - 1)
+      survey.holdsApostropheDollarN = line.substr(base + static_cast<size_t>(std::countr_zero(marks))).starts_with("'$N");
     // Bit i: an odd number of quotes up to and including byte i.
     const uint64_t odd = PrefixParity(masks.quotes) ^ insideLiteral;
 
@@ -203,10 +209,12 @@ void SurveyLine(std::string_view line, size_t limit, const StatementKeywords& ke
       survey.statements |=
           keywords.StatementsAt(line, base + static_cast<size_t>(std::countr_zero(at)), survey.statements);
 
-    if (markFound) return;
+    if (markFound) break;
     insideLiteral = (odd >> (kBlock - 1)) != 0 ? ~uint64_t{0} : 0;
     afterSeparator = masks.separators >> (kBlock - 1);
   }
+  if (!survey.holdsApostropheDollarN && classified < line.size())
+    survey.holdsApostropheDollarN = line.find("'$N", classified) != std::string_view::npos;
 }
 
 }  // namespace litmover

@@ -1,6 +1,6 @@
 // One look at a source line for everything that decides its conversion:
-// where its code part ends, the double quotes in that part, and which
-// excluded keywords stand in it as statements. The bytes are classified
+// where its code part ends, the double quotes in that part, which excluded
+// keywords stand in it as statements, and whether it holds '$N. The bytes are classified
 // sixty-four at a time into bit masks, so that a byte that is none of the
 // few that matter costs next to nothing.
 #pragma once
@@ -42,10 +42,13 @@ struct LineSurvey {
   std::vector<uint32_t> quotes;
   // Bit k: keyword k stands as a statement before codeLength.
   unsigned statements = 0;
+  // Whether the three characters '$N stand anywhere in the line, in a
+  // literal or after the code end too.
+  bool holdsApostropheDollarN = false;
 };
 
-// Looks at line[0, limit) (limit at most the size); the storage of survey
-// is reused.
+// Looks at line[0, limit) (limit at most the size), and at the whole line
+// for '$N; the storage of survey is reused.
 void SurveyLine(std::string_view line, size_t limit, const StatementKeywords& keywords,
                 LineSurvey& survey);
 

@@ -85,8 +85,8 @@ LineConverter::LineConverter(State& state)
 
 std::string_view LineConverter::Convert(std::string_view line) {
   if (line.empty() || line.find('"') == std::string_view::npos) return line;
-  if (line.find("'$N") != std::string_view::npos) return line;
   SurveyLine(line, line.size(), keywords_, survey_);
+  if (survey_.holdsApostropheDollarN) return line;
   // No quote before the code end: a comment line, or all literals in the comment.
   if (survey_.quotes.empty()) return line;
   if (survey_.statements != 0) {

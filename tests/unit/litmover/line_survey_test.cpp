@@ -16,9 +16,9 @@ const StatementKeywords& Keywords() {
   return keywords;
 }
 
-// Each line is looked at behind 0 to 140 blanks, so that every mark, quote
-// and keyword meets the ends of the 64-byte blocks the bytes are classified
-// in, and the line's end falls at every place of a block.
+// Each line is looked at behind 0 to 140 blanks, so that every mark, quote,
+// keyword and '$N meets the ends of the 64-byte blocks the bytes are
+// classified in, and the line's end falls at every place of a block.
 TEST(SurveyLine, SameFindingsAtEveryPlaceInTheLine) {
   const std::string longText(100, 'x');
   struct Case {
@@ -26,6 +26,7 @@ TEST(SurveyLine, SameFindingsAtEveryPlaceInTheLine) {
     size_t codeLength;  // kNone: the whole line is code
     std::vector<uint32_t> quotes;
     unsigned statements;
+    bool apostropheDollarN = false;
   };
   const Case cases[] = {
       {"PRINT \"it's\" ' c", 13, {6, 11}, 0},
@@ -39,6 +40,9 @@ TEST(SurveyLine, SameFindingsAtEveryPlaceInTheLine) {
       {"X = 1 ' \"q\"", 6, {}, 0},
       {"THEOREM x", 4, {}, 0},
       {"CONST", kNone, {}, 0},  // the end of the line does not count
+      {"X$ = \"'$N inside\"", kNone, {5, 16}, 0, true},
+      {"PRINT \"a\" ' " + std::string(80, 'x') + "'$NOCHECK", 10, {6, 8}, 0, true},
+      {"A$ = \"x\" '$", 9, {5, 7}, 0, false},
   };
   LineSurvey survey;
   for (const Case& c : cases) {
@@ -51,6 +55,7 @@ TEST(SurveyLine, SameFindingsAtEveryPlaceInTheLine) {
       for (const uint32_t q : c.quotes) quotes.push_back(static_cast<uint32_t>(shift + q));
       EXPECT_EQ(survey.quotes, quotes) << where;
       EXPECT_EQ(survey.statements, c.statements) << where;
+      EXPECT_EQ(survey.holdsApostropheDollarN, c.apostropheDollarN) << where;
     }
   }
 }
