@@ -146,6 +146,23 @@ uint64_t PrefixParity(uint64_t x) {
 
 }  // namespace
 
+bool HoldsQuote(std::string_view line) {
+  size_t at = 0;
+#if defined(__SSE2__)
+  const __m128i quote = _mm_set1_epi8('"');
+  const auto anyQuote = [&](const char* chunk) {
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(chunk)), quote)) != 0;
+  };
+  for (; at + kChunk <= line.size(); at += kChunk)
+    if (anyQuote(line.data() + at)) return true;
+  // The last 16 bytes of the line, of which the first were seen already.
+  if (at < line.size() && line.size() >= kChunk) return anyQuote(line.data() + line.size() - kChunk);
+#endif
+  for (; at < line.size(); ++at)
+    if (line[at] == '"') return true;
+  return false;
+}
+
 StatementKeywords::StatementKeywords(const std::array<std::string, kKeywordCount>& words)
     : words_(words) {
   for (size_t k = 0; k < kKeywordCount; ++k) {

@@ -47,6 +47,10 @@ struct LineSurvey {
   bool holdsApostropheDollarN = false;
 };
 
+// Whether the line holds a double quote: most lines hold none, and this
+// test is all they cost.
+bool HoldsQuote(std::string_view line);
+
 // Looks at line[0, limit) (limit at most the size), and at the whole line
 // for '$N; the storage of survey is reused.
 void SurveyLine(std::string_view line, size_t limit, const StatementKeywords& keywords,

@@ -84,7 +84,7 @@ LineConverter::LineConverter(State& state)
     : state_(state), keywords_(state.excludedKeywords), callStart_(" " + state.arguments.sourceBaseName + "CS$(") {}
 
 std::string_view LineConverter::Convert(std::string_view line) {
-  if (line.empty() || line.find('"') == std::string_view::npos) return line;
+  if (!HoldsQuote(line)) return line;
   SurveyLine(line, line.size(), keywords_, survey_);
   if (survey_.holdsApostropheDollarN) return line;
   // No quote before the code end: a comment line, or all literals in the comment.

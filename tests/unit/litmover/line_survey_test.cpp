@@ -70,5 +70,21 @@ TEST(SurveyLine, StopsAtTheLimit) {
   EXPECT_EQ(survey.statements, 0u);
 }
 
+// A quote at every place of lines of every length up to three chunks.
+TEST(HoldsQuote, AtEveryPlace) {
+  for (size_t size = 0; size <= 48; ++size) {
+    const std::string blank(size, 'x');
+    EXPECT_FALSE(HoldsQuote(blank)) << size;
+    for (size_t at = 0; at < size; ++at) {
+      std::string line = blank;
+      line[at] = '"';
+      EXPECT_TRUE(HoldsQuote(line)) << size << " " << at;
+    }
+  }
+  // A quote just past the end of the line does not count.
+  const std::string text = "PRINT \"x";
+  EXPECT_FALSE(HoldsQuote(std::string_view(text).substr(0, 6)));
+}
+
 }  // namespace
 }  // namespace litmover
