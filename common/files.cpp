@@ -152,14 +152,12 @@ inline uint64_t LineEndBits(const char* bytes) {
 #if defined(__SSE2__)
   const __m128i cr = _mm_set1_epi8(kCR);
   const __m128i lf = _mm_set1_epi8(kLF);
-  uint64_t bits = 0;
-  for (int part = 0; part < 4; ++part) {
-    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * part));
-    const auto mask = static_cast<unsigned>(
-        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, cr), _mm_cmpeq_epi8(chunk, lf))));
-    bits |= static_cast<uint64_t>(mask) << (16 * part);
-  }
-  return bits;
+  auto part = [&](int index) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * index));
+    return static_cast<uint64_t>(static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, cr), _mm_cmpeq_epi8(chunk, lf)))));
+  };
+  return part(0) | part(1) << 16 | part(2) << 32 | part(3) << 48;
 #else
   uint64_t bits = 0;
   for (int i = 0; i < 64; ++i)
@@ -174,7 +172,8 @@ inline uint64_t LineEndBits(const char* bytes) {
   const size_t count = slot.cache.size();
   const size_t whole = count / 64;
   slot.lineEnds.resize(whole + 2);
-  for (size_t word = 0; word < whole; ++word) slot.lineEnds[word] = LineEndBits(bytes + 64 * word);
+  uint64_t* words = slot.lineEnds.data();
+  for (size_t word = 0; word < whole; ++word) words[word] = LineEndBits(bytes + 64 * word);
   uint64_t tail = 0;
   for (size_t i = 64 * whole; i < count; ++i)
     if (bytes[i] == kCR || bytes[i] == kLF) tail |= uint64_t{1} << (i % 64);
@@ -510,14 +509,20 @@ std::string ReadLine(int number) {
   return line;
 }
 
+namespace {
+// Apart, so that the common way needs no frame of its own.
+[[gnu::noinline]] std::string_view LineViewSlowly(FileSlot& slot) {
+  ReadLineSlowly(slot, slot.lineSpill);
+  return slot.lineSpill;
+}
+}  // namespace
+
 std::string_view ReadLineView(int number) {
   ClearError();
   FileSlot* slot = OpenSlot(number);
   if (slot == nullptr) return {};
-  std::string_view whole;
-  if (LineInReadAhead(*slot, whole)) return whole;
-  ReadLineSlowly(*slot, slot->lineSpill);
-  return slot->lineSpill;
+  if (std::string_view whole; LineInReadAhead(*slot, whole)) return whole;
+  return LineViewSlowly(*slot);
 }
 
 std::string ReadField(int number) {

@@ -42,6 +42,29 @@ size_t FindRem(std::string_view text, size_t at) {
   return kNone;
 }
 
+// ApplyStringRecord when the search starts inside the merged part (only
+// after a comment record): the literal may lie in either part.
+bool ApplyStringRecordInMerged(MergeState& state) {
+  const int32_t open = FindInLine(state, state.searchPos + 1, '"');
+  if (open == 0) return false;
+  int32_t close = FindInLine(state, open + 1, '"');
+  if (close == 0) close = LineLength(state) + 1;
+  const int32_t oldLength = close - open - 1;
+  const size_t head = state.merged.size();
+  if (Index(open) >= head) {
+    const size_t quote = state.lineFrom + (Index(open) - head);
+    state.merged.append(state.line, state.lineFrom, quote + 1 - state.lineFrom);
+    state.merged += state.splitText;
+    state.lineFrom = quote + 1 + static_cast<size_t>(oldLength);
+  } else {
+    JoinMergedLine(state);
+    state.merged.replace(Index(open + 1), static_cast<size_t>(oldLength), state.splitText);
+  }
+  state.lengthChange += Length(state.splitText) - oldLength;
+  state.searchPos = open + Length(state.splitText) + 1;
+  return true;
+}
+
 }  // namespace
 
 std::string MergedLine(const MergeState& state) {
@@ -56,26 +79,24 @@ void JoinMergedLine(MergeState& state) {
 }
 
 bool ApplyStringRecord(MergeState& state) {
-  const int32_t open = FindInLine(state, state.searchPos + 1, '"');
-  if (open == 0) return false;
-  int32_t close = FindInLine(state, open + 1, '"');
-  if (close == 0) close = LineLength(state) + 1;
-  const int32_t oldLength = close - open - 1;
   const size_t head = state.merged.size();
-  if (Index(open) >= head) {
-    // Behind what is merged: take the line up to the opening quote, then the
-    // new text; the old text is skipped.
-    const size_t quote = state.lineFrom + (Index(open) - head);
-    state.merged.append(state.line, state.lineFrom, quote + 1 - state.lineFrom);
-    state.merged += state.splitText;
-    state.lineFrom = quote + 1 + static_cast<size_t>(oldLength);
-  } else {
-    // Only after a comment record: the literal is in the merged part.
-    JoinMergedLine(state);
-    state.merged.replace(Index(open + 1), static_cast<size_t>(oldLength), state.splitText);
-  }
-  state.lengthChange += Length(state.splitText) - oldLength;
-  state.searchPos = open + Length(state.splitText) + 1;
+  const size_t from = static_cast<size_t>(state.searchPos);  // the index of searchPos + 1
+  if (from < head) return ApplyStringRecordInMerged(state);
+  // The usual case: searched from behind the merged part, so the literal lies
+  // in what is left of line. The line up to the opening quote is taken, then
+  // the new text; the old text is skipped.
+  const std::string_view rest = std::string_view(state.line).substr(state.lineFrom);
+  const size_t open = rest.find('"', from - head);
+  if (open == kNone) return false;
+  size_t close = rest.find('"', open + 1);
+  if (close == kNone) close = rest.size();
+  const std::string_view text = state.splitText;
+  state.merged.append(rest.data(), open + 1);
+  state.merged.append(text);
+  state.lineFrom += close;
+  const int32_t oldLength = static_cast<int32_t>(close - open - 1);
+  state.lengthChange += Length(text) - oldLength;
+  state.searchPos = Position(head + open) + Length(text) + 1;
   return true;
 }
 

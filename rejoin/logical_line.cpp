@@ -1,5 +1,7 @@
 #include "logical_line.h"
 
+#include <string_view>
+
 #include "common/errors.h"
 #include "common/files.h"
 
@@ -7,9 +9,13 @@ namespace rejoin {
 
 namespace {
 
-void ReadPhysicalLine(MergeState& state, std::string& into) {
-  dos::ReadLine(kSourceFile, into);
+constexpr std::string_view kLineEnd = "\r\n";
+
+// The next physical line, appended to the logical line as it is read.
+void AppendPhysicalLine(MergeState& state) {
+  state.line.append(dos::ReadLineView(kSourceFile));
   const int16_t error = dos::LastError();
+  if (error == 0) return;
   if (error == kInputPastEnd) {
     state.sourceEnded = true;
   } else {
@@ -22,14 +28,14 @@ void ReadPhysicalLine(MergeState& state, std::string& into) {
 void ReadLogicalLine(MergeState& state) {
   state.merged.clear();
   state.lineFrom = 0;
-  ReadPhysicalLine(state, state.line);
+  state.line.clear();
+  AppendPhysicalLine(state);
   while (!state.line.empty() && state.line.back() == '_') {
-    state.line += "\r\n";
+    state.line.append(kLineEnd);
     // A continuation at the end of the text goes on into an empty line;
     // reading on would deliver what follows a Ctrl-Z.
     if (state.sourceEnded || state.readError != 0) break;
-    ReadPhysicalLine(state, state.physicalLine);
-    state.line += state.physicalLine;
+    AppendPhysicalLine(state);
   }
 }
 

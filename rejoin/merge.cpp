@@ -60,13 +60,15 @@ void OpenFiles(const MergeState& state) {
   if (dos::LastError() != 0) StopOnFile("Cannot create", state.mergedName);
 }
 
-// The merged line and its line end; false when the file did not take it.
-bool WriteMergedLine(const MergeState& state) {
+// The merged line and its line end, handed over whole; false when the file
+// did not take it.
+bool WriteMergedLine(MergeState& state) {
+  std::string_view whole = std::string_view(state.line).substr(state.lineFrom);
   if (!state.merged.empty()) {
-    dos::WriteFileText(kMergedFile, state.merged, false);
-    if (dos::LastError() != 0) return false;
+    JoinMergedLine(state);
+    whole = state.merged;
   }
-  dos::WriteFileText(kMergedFile, std::string_view(state.line).substr(state.lineFrom), true);
+  dos::WriteFileText(kMergedFile, whole, true);
   return dos::LastError() == 0;
 }
 
@@ -101,6 +103,7 @@ MergeOutcome MergeSource(MergeState& state) {
   state.sourceLineNumber = 0;
   ReadSplitRecord(state);
   if (state.readError != 0) return MergeOutcome::ReadFailed;
+  KeepSplitRecord(state);
   while (!SourceEnded(state)) {
     if (state.readError != 0) return MergeOutcome::ReadFailed;
     ReadLogicalLine(state);
@@ -111,10 +114,15 @@ MergeOutcome MergeSource(MergeState& state) {
     while (state.splitRecordNumber == state.sourceLineNumber) {
       const bool fits = state.splitQuotePos != 0 ? ApplyStringRecord(state)
                                                  : ApplyCommentRecord(state);
-      if (!fits) return MergeOutcome::Mismatch;
+      if (!fits) {
+        KeepSplitRecord(state);
+        return MergeOutcome::Mismatch;
+      }
       ReadSplitRecord(state);
       if (state.readError != 0) return MergeOutcome::ReadFailed;
     }
+    // The next record waits for a later line: the source is read first.
+    KeepSplitRecord(state);
     if (state.lengthChange != 0) RealignComment(state);
     if (!WriteMergedLine(state)) return MergeOutcome::WriteFailed;
   }

@@ -42,21 +42,21 @@ struct MergeState {
   // file is used up. A quote position of 0 makes it a comment record.
   int16_t splitRecordNumber = 0;
   int32_t splitQuotePos = 0;
-  // The new text: a view into the record's line (splitLine) as read, so
-  // that no record's text is copied; valid until the next record is read.
+  // The new text. As read it views into the split file's read-ahead, good
+  // until the next operation on a file: a record for the line at hand is
+  // applied before that, with no copy. A record that has to wait while the
+  // source is read on is kept: its text copied into splitKept.
   std::string_view splitText;
-  std::string splitLine;
+  std::string splitKept;
 
   // The current logical line as merged so far: merged, followed by the
   // bytes of line (the logical line as read) from lineFrom on. Records work
   // from left to right, so the merged line grows at its end and what stands
   // behind a replaced literal is never moved; a line without records is
-  // written straight from line. physicalLine is the physical line that
-  // continues a logical one (kept for its storage).
+  // written straight from line.
   std::string line;
   std::string merged;
   size_t lineFrom = 0;
-  std::string physicalLine;
   // Positions in line. 32-bit: a logical line here is not bounded by 32767
   // bytes, and a wrapped position would replace the wrong literal.
   int32_t searchPos = 0;

@@ -1,5 +1,6 @@
 #include "split_file.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/errors.h"
@@ -7,31 +8,51 @@
 
 namespace rejoin {
 
-int16_t RecordLineNumber(std::string_view record) {
-  size_t at = 0;
+namespace {
+
+// The record's number from its start; at ends behind the digits. No quote
+// or colon can stand in front of that, so the rest is searched from there.
+int16_t ParseLineNumber(std::string_view record, size_t& at) {
+  at = 0;
   while (at < record.size() && record[at] == ' ') ++at;
   const bool negative = at < record.size() && record[at] == '-';
   if (negative) ++at;
-  uint16_t value = 0;
-  for (; at < record.size() && record[at] >= '0' && record[at] <= '9'; ++at)
-    value = static_cast<uint16_t>(value * 10 + (record[at] - '0'));
-  if (negative) value = static_cast<uint16_t>(0u - value);
-  return static_cast<int16_t>(value);
+  // Wider arithmetic wraps the same way modulo 65536; the value is cut once.
+  uint32_t value = 0;
+  for (; at < record.size(); ++at) {
+    const unsigned digit = static_cast<unsigned char>(record[at]) - unsigned{'0'};
+    if (digit > 9) break;
+    value = value * 10 + digit;
+  }
+  if (negative) value = 0u - value;
+  return static_cast<int16_t>(static_cast<uint16_t>(value));
+}
+
+}  // namespace
+
+int16_t RecordLineNumber(std::string_view record) {
+  size_t at = 0;
+  return ParseLineNumber(record, at);
 }
 
 void ParseSplitRecord(std::string_view record, MergeState& state) {
-  state.splitRecordNumber = RecordLineNumber(record);
-  const size_t open = record.find('"');
-  state.splitQuotePos = open == std::string_view::npos ? 0 : static_cast<int32_t>(open + 1);
-  if (state.splitQuotePos != 0) {
-    const size_t close = record.find('"', open + 1);
-    state.splitText = record.substr(open + 1, close == std::string_view::npos ? close : close - open - 1);
-  } else {
-    // The character after the ":" is the separating blank, not text.
-    const size_t colon = record.find(':');
-    const size_t from = colon == std::string_view::npos ? 1 : colon + 2;
-    state.splitText = from < record.size() ? record.substr(from) : std::string_view();
+  size_t at = 0;
+  state.splitRecordNumber = ParseLineNumber(record, at);
+  // The quote of a string record comes right after the number and its
+  // blank: a plain loop reaches it sooner than a search call.
+  size_t open = at;
+  while (open < record.size() && record[open] != '"') ++open;
+  if (open < record.size()) {
+    state.splitQuotePos = static_cast<int32_t>(open + 1);
+    const size_t close = std::min(record.find('"', open + 1), record.size());
+    state.splitText = record.substr(open + 1, close - open - 1);
+    return;
   }
+  state.splitQuotePos = 0;
+  // The character after the ":" is the separating blank, not text.
+  const size_t colon = record.find(':', at);
+  const size_t from = colon == std::string_view::npos ? 1 : colon + 2;
+  state.splitText = from < record.size() ? record.substr(from) : std::string_view();
 }
 
 bool ReadFailed(MergeState& state, int file, int16_t error) {
@@ -47,18 +68,26 @@ void ReadSplitRecord(MergeState& state) {
   state.splitText = {};
   state.splitRecordNumber = 0;
   state.splitQuotePos = 0;
-  std::string& record = state.splitLine;
-  // AtEnd is not asked before every record: ReadLine gives the empty text
+  // AtEnd is not asked before every record: a read gives the empty text
   // with "Input past end" exactly where AtEnd would be true. Any other
   // failure (a line too long, a failed read) has lost a record.
+  std::string_view record;
   for (;;) {
-    dos::ReadLine(kSplitFile, record);
+    record = dos::ReadLineView(kSplitFile);
     const int16_t error = dos::LastError();
-    if (error == kInputPastEnd && record.empty()) return;
-    if (ReadFailed(state, kSplitFile, error)) return;
+    if (error != 0) {
+      if (error == kInputPastEnd && record.empty()) return;
+      if (ReadFailed(state, kSplitFile, error)) return;
+    }
     if (!record.empty()) break;
   }
   ParseSplitRecord(record, state);
+}
+
+void KeepSplitRecord(MergeState& state) {
+  if (state.splitText.data() == state.splitKept.data()) return;  // kept already
+  state.splitKept.assign(state.splitText);
+  state.splitText = state.splitKept;
 }
 
 }  // namespace rejoin

@@ -12,8 +12,12 @@
 namespace rejoin {
 
 // The next record into splitRecordNumber, splitQuotePos and splitText; the
-// number is 0 when the split file is used up.
+// number is 0 when the split file is used up. splitText views into the split
+// file's read-ahead until the record is kept.
 void ReadSplitRecord(MergeState& state);
+
+// Copies the record's text into the state, so that it outlasts further reads.
+void KeepSplitRecord(MergeState& state);
 
 // One raw record into the same three fields; splitText views into record.
 void ParseSplitRecord(std::string_view record, MergeState& state);

@@ -7,6 +7,10 @@ and `rejoin PROG` by turns and prints the best and median times of each and
 their ratio. The goal is rejoin within three times cp (medians); its peak
 memory is printed too. "no recs" is rejoin on
 the same source with an empty split file: the cost of its lines alone.
+REJOIN syncs its output to the disk before it renames it into place, so "cp +
+fsync" (the copy and an fsync of it, timed together) is the fairer anchor;
+the CPU time (user + sys) of each run of rejoin is printed beside its elapsed
+time, against cp's elapsed time.
 
 Record numbers are 16-bit, so the source keeps to 32,767 logical lines: each
 is a PRINT statement continued over several physical lines with a literal on
@@ -19,6 +23,7 @@ The default program is build/release/rejoin/rejoin; build it with
 """
 import argparse
 import os
+import resource
 import shutil
 import statistics
 import subprocess
@@ -62,8 +67,32 @@ def generate(directory, size):
 
 
 def timed(command, cwd):
+    return measured(command, cwd)[0]
+
+
+def children_cpu():
+    usage = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return usage.ru_utime + usage.ru_stime
+
+
+def measured(command, cwd):
+    """Elapsed and CPU seconds (user + sys) of one run of command."""
+    cpu = children_cpu()
     start = time.perf_counter()
     subprocess.run(command, cwd=cwd, check=True, stdout=subprocess.DEVNULL)
+    elapsed = time.perf_counter() - start
+    return elapsed, children_cpu() - cpu
+
+
+def copied_and_synced(source, target, cwd):
+    """Seconds for cp of source to target and an fsync of the copy."""
+    start = time.perf_counter()
+    subprocess.run(["cp", source, target], cwd=cwd, check=True)
+    descriptor = os.open(os.path.join(cwd, target), os.O_RDONLY)
+    try:
+        os.fsync(descriptor)
+    finally:
+        os.close(descriptor)
     return time.perf_counter() - start
 
 
@@ -97,11 +126,17 @@ def main():
         # the lines costs without any record.
         shutil.copyfile(os.path.join(work, "PROG.BAS"), os.path.join(work, "PLAIN.BAS"))
         open(os.path.join(work, "PLAIN.SPL"), "wb").close()
-        copy_times, rejoin_times, plain_times = [], [], []
+        copy_times, synced_times, rejoin_times, plain_times = [], [], [], []
+        rejoin_cpu, plain_cpu = [], []
         for _ in range(options.runs):
             copy_times.append(timed(["cp", "PROG.BAS", "COPY.BAS"], work))
-            rejoin_times.append(timed([program, "PROG"], work))
-            plain_times.append(timed([program, "PLAIN"], work))
+            synced_times.append(copied_and_synced("PROG.BAS", "SYNCED.BAS", work))
+            elapsed, cpu = measured([program, "PROG"], work)
+            rejoin_times.append(elapsed)
+            rejoin_cpu.append(cpu)
+            elapsed, cpu = measured([program, "PLAIN"], work)
+            plain_times.append(elapsed)
+            plain_cpu.append(cpu)
         merged_bytes = os.path.getsize(os.path.join(work, "PROG.TRN"))
 
         print(f"source   {source_bytes / 2**20:8.2f} MiB, {lines} logical lines")
@@ -111,8 +146,15 @@ def main():
         for name, times in (("cp", copy_times), ("rejoin", rejoin_times),
                             ("no recs", plain_times)):
             print(f"{name:8} {min(times) * 1000:8.1f} {statistics.median(times) * 1000:8.1f}")
-        ratio = statistics.median(rejoin_times) / statistics.median(copy_times)
+        print(f"{'cp+fsync':8} {min(synced_times) * 1000:8.1f} {statistics.median(synced_times) * 1000:8.1f}")
+        copy = statistics.median(copy_times)
+        for name, times, cpu in (("rejoin", rejoin_times, rejoin_cpu), ("no recs", plain_times, plain_cpu)):
+            print(f"{name:8} {statistics.median(times) * 1000:8.1f} elapsed, {statistics.median(cpu) * 1000:.1f} CPU "
+                  f"(user + sys, medians); CPU / cp {statistics.median(cpu) / copy:.2f}")
+        ratio = statistics.median(rejoin_times) / copy
         print(f"rejoin / cp (medians)  {ratio:.2f}  (goal: at most 3)")
+        synced = statistics.median(rejoin_times) / statistics.median(synced_times)
+        print(f"rejoin / cp + fsync (medians)  {synced:.2f}")
         peak = peak_memory([program, "PROG"], work)
         if peak is not None:
             print(f"rejoin peak memory  {peak:.1f} MiB")
