@@ -30,7 +30,8 @@ bool MatchesAt(std::string_view line, size_t at, std::string_view upperWord) {
   return true;
 }
 
-// line[at] is an apostrophe, an underscore, an R or an r outside a literal.
+// Whether line[at], an apostrophe, an underscore, an R or an r outside a
+// literal, starts a comment or continuation mark.
 bool IsMarkAt(std::string_view line, size_t at) {
   const char c = line[at];
   if (c == '\'' || c == '_') return true;
@@ -66,13 +67,17 @@ class Classifier {
     // Letters in lower case; a blank and a NUL both become a blank.
     const __m128i lower = _mm_or_si128(bytes, _mm_set1_epi8(0x20));
     __m128i initial = _mm_cmpeq_epi8(lower, initials_[0]);
-    for (size_t k = 1; k < kKeywordCount; ++k) initial = _mm_or_si128(initial, _mm_cmpeq_epi8(lower, initials_[k]));
-    const auto bits = [](__m128i hits) { return static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(hits))); };
+    for (size_t k = 1; k < kKeywordCount; ++k)
+      initial = _mm_or_si128(initial, _mm_cmpeq_epi8(lower, initials_[k]));
+    const auto bits = [](__m128i hits) {
+      return static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(hits)));
+    };
     return {bits(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"'))),
             bits(_mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\'')),
                                            _mm_cmpeq_epi8(bytes, _mm_set1_epi8('_'))),
                               _mm_cmpeq_epi8(lower, _mm_set1_epi8('r')))),
-            bits(_mm_or_si128(_mm_cmpeq_epi8(lower, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8(':')))),
+            bits(_mm_or_si128(_mm_cmpeq_epi8(lower, _mm_set1_epi8(' ')),
+                              _mm_cmpeq_epi8(bytes, _mm_set1_epi8(':')))),
             bits(initial)};
   }
 
@@ -116,11 +121,13 @@ void Place(const ChunkMasks& chunk, unsigned drop, unsigned at, ByteMasks& masks
 
 // The classes of line[base, base + count), count at most a block; nothing
 // outside the line is read.
-ByteMasks ClassifyBlock(const Classifier& classifier, std::string_view line, size_t base, size_t count) {
+ByteMasks ClassifyBlock(const Classifier& classifier, std::string_view line, size_t base,
+                        size_t count) {
   ByteMasks masks;
   const char* const bytes = line.data() + base;
   size_t at = 0;
-  for (; at + kChunk <= count; at += kChunk) Place(classifier.Classify(bytes + at), 0, static_cast<unsigned>(at), masks);
+  for (; at + kChunk <= count; at += kChunk)
+    Place(classifier.Classify(bytes + at), 0, static_cast<unsigned>(at), masks);
   if (at == count) return masks;
   const auto rest = static_cast<unsigned>(count - at);
   if (base + count >= kChunk) {
@@ -132,7 +139,8 @@ ByteMasks ClassifyBlock(const Classifier& classifier, std::string_view line, siz
     std::memcpy(padded, bytes + at, rest);
     const ChunkMasks chunk = classifier.Classify(padded);
     const uint64_t present = (uint64_t{1} << rest) - 1;
-    Place({chunk.quotes & present, chunk.marks & present, chunk.separators & present, chunk.initials & present},
+    Place({chunk.quotes & present, chunk.marks & present, chunk.separators & present,
+           chunk.initials & present},
           0, static_cast<unsigned>(at), masks);
   }
   return masks;
@@ -151,12 +159,14 @@ bool HoldsQuote(std::string_view line) {
 #if defined(__SSE2__)
   const __m128i quote = _mm_set1_epi8('"');
   const auto anyQuote = [&](const char* chunk) {
-    return _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(chunk)), quote)) != 0;
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(
+               _mm_loadu_si128(reinterpret_cast<const __m128i*>(chunk)), quote)) != 0;
   };
   for (; at + kChunk <= line.size(); at += kChunk)
     if (anyQuote(line.data() + at)) return true;
   // The last 16 bytes of the line, of which the first were seen already.
-  if (at < line.size() && line.size() >= kChunk) return anyQuote(line.data() + line.size() - kChunk);
+  if (at < line.size() && line.size() >= kChunk)
+    return anyQuote(line.data() + line.size() - kChunk);
 #endif
   for (; at < line.size(); ++at)
     if (line[at] == '"') return true;
@@ -177,8 +187,8 @@ unsigned StatementKeywords::StatementsAt(std::string_view line, size_t at, unsig
   const char initial = Upper(line[at]);
   if (initial < 'A' || initial > 'Z') return 0;
   unsigned statements = 0;
-  for (unsigned candidates = startingWith_[static_cast<size_t>(initial - 'A')] & ~found; candidates != 0;
-       candidates &= candidates - 1) {
+  for (unsigned candidates = startingWith_[static_cast<size_t>(initial - 'A')] & ~found;
+       candidates != 0; candidates &= candidates - 1) {
     const auto k = static_cast<size_t>(std::countr_zero(candidates));
     const size_t after = at + words_[k].size();
     // A blank or NUL must follow; the end of the line does not count.
@@ -203,8 +213,10 @@ void SurveyLine(std::string_view line, size_t limit, const StatementKeywords& ke
     classified = std::min(base + kBlock, limit);
     const ByteMasks masks = ClassifyBlock(classifier, line, base, classified - base);
     // Every apostrophe counts here, in a literal or a comment too.
-    for (uint64_t marks = masks.marks; marks != 0 && !survey.holdsApostropheDollarN; marks &= marks - 1)
-      survey.holdsApostropheDollarN = line.substr(base + static_cast<size_t>(std::countr_zero(marks))).starts_with("'$N");
+    for (uint64_t marks = masks.marks; marks != 0 && !survey.holdsApostropheDollarN;
+         marks &= marks - 1)
+      survey.holdsApostropheDollarN =
+          line.substr(base + static_cast<size_t>(std::countr_zero(marks))).starts_with("'$N");
     // Bit i: an odd number of quotes up to and including byte i.
     const uint64_t odd = PrefixParity(masks.quotes) ^ insideLiteral;
 
@@ -220,11 +232,13 @@ void SurveyLine(std::string_view line, size_t limit, const StatementKeywords& ke
     }
 
     for (uint64_t quotes = masks.quotes & code; quotes != 0; quotes &= quotes - 1)
-      survey.quotes.push_back(static_cast<uint32_t>(base + static_cast<size_t>(std::countr_zero(quotes))));
-    const uint64_t starts = masks.initials & ((masks.separators << 1) | afterSeparator) & ~odd & code;
+      survey.quotes.push_back(
+          static_cast<uint32_t>(base + static_cast<size_t>(std::countr_zero(quotes))));
+    const uint64_t starts =
+        masks.initials & ((masks.separators << 1) | afterSeparator) & ~odd & code;
     for (uint64_t at = starts; at != 0; at &= at - 1)
-      survey.statements |=
-          keywords.StatementsAt(line, base + static_cast<size_t>(std::countr_zero(at)), survey.statements);
+      survey.statements |= keywords.StatementsAt(
+          line, base + static_cast<size_t>(std::countr_zero(at)), survey.statements);
 
     if (markFound) break;
     insideLiteral = (odd >> (kBlock - 1)) != 0 ? ~uint64_t{0} : 0;

@@ -99,8 +99,10 @@ int16_t LiteralTable::FindOrAdd(std::string_view text) {
   }
 
   entries_.emplace_back(text);
-  slots_[static_cast<size_t>(slot)] = {static_cast<uint16_t>(hash >> 16), static_cast<int16_t>(count + 1),
-                                       static_cast<uint16_t>(textBytes), static_cast<uint16_t>(length)};
+  slots_[static_cast<size_t>(slot)] = {static_cast<uint16_t>(hash >> 16),
+                                       static_cast<int16_t>(count + 1),
+                                       static_cast<uint16_t>(textBytes),
+                                       static_cast<uint16_t>(length)};
   texts_.append(text);
   if (entries_.size() * 2 > slots_.size()) Rehash(slots_.size() * 2);
   return static_cast<int16_t>(count + 1);

@@ -66,7 +66,8 @@ int32_t CodeEnd(std::string_view line) {
   SurveyLine(line, line.size(), StatementKeywords({}), survey);
   const std::string_view code = line.substr(0, survey.codeLength);
   if (std::all_of(code.begin(), code.end(), [](char c) { return c == ' ' || c == '\0'; })) return 1;
-  return survey.codeLength == line.size() ? kNoCommentMark : static_cast<int32_t>(survey.codeLength + 1);
+  return survey.codeLength == line.size() ? kNoCommentMark
+                                          : static_cast<int32_t>(survey.codeLength + 1);
 }
 
 bool HasExcludedStatement(std::string_view line, int32_t limit,
@@ -81,7 +82,9 @@ bool HasExcludedStatement(std::string_view line, int32_t limit,
 }
 
 LineConverter::LineConverter(State& state)
-    : state_(state), keywords_(state.excludedKeywords), callStart_(" " + state.arguments.sourceBaseName + "CS$(") {}
+    : state_(state),
+      keywords_(state.excludedKeywords),
+      callStart_(" " + state.arguments.sourceBaseName + "CS$(") {}
 
 std::string_view LineConverter::Convert(std::string_view line) {
   if (!HoldsQuote(line)) return line;

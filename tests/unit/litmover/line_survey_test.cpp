@@ -50,7 +50,8 @@ TEST(SurveyLine, SameFindingsAtEveryPlaceInTheLine) {
       const std::string line = std::string(shift, ' ') + c.line;
       SurveyLine(line, line.size(), Keywords(), survey);
       const std::string where = c.line + " behind " + std::to_string(shift) + " blanks";
-      EXPECT_EQ(survey.codeLength, c.codeLength == kNone ? line.size() : shift + c.codeLength) << where;
+      EXPECT_EQ(survey.codeLength, c.codeLength == kNone ? line.size() : shift + c.codeLength)
+          << where;
       std::vector<uint32_t> quotes;
       for (const uint32_t q : c.quotes) quotes.push_back(static_cast<uint32_t>(shift + q));
       EXPECT_EQ(survey.quotes, quotes) << where;
