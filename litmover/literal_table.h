@@ -36,15 +36,26 @@ class LiteralTable {
   const std::vector<std::string>& Entries() const { return entries_; }
 
  private:
+  // Open addressing over slots of 8 bytes, number 0 a free slot. A slot
+  // tells its text without a look at the entries.
+  struct SlotEntry {
+    uint16_t tag = 0;  // the upper half of the text's hash
+    int16_t number = 0;
+    uint16_t offset = 0;  // of the text in texts_
+    uint16_t length = 0;
+  };
+
   int32_t Slot(std::string_view text, uint32_t hash) const;
+  std::string_view TextOf(const SlotEntry& slot) const;
   void Rehash(size_t slotCount);
 
   std::vector<std::string> entries_;
-  // Open addressing: 0 is a free slot, otherwise an entry number.
-  std::vector<int32_t> slots_;
-  std::vector<uint32_t> hashes_;  // per entry, for rehashing
+  // The texts of the entries end to end, where a lookup compares them: far
+  // fewer bytes to keep at hand than the entries. They fit the code
+  // segment, so 16 bits reach every place.
+  std::string texts_;
+  std::vector<SlotEntry> slots_;
   int32_t capacity_ = 0;
-  int32_t textBytes_ = 0;
   int32_t overflowCount_ = 0;
   int32_t segmentFullCount_ = 0;
 };

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "driver.h"
+#include "line_survey.h"
 
 namespace litmover {
 
@@ -20,14 +21,30 @@ constexpr int32_t kLongestMovableLiteral = 255;
 // literal; 1 when only blanks precede it; kNoCommentMark when there is none.
 int32_t CodeEnd(std::string_view line);
 
-// True when one of the keywords stands as a statement before limit; raises
-// the counter of each keyword found.
+// True when one of the keywords stands as a statement before limit (at most
+// CodeEnd); raises the counter of each keyword found.
 bool HasExcludedStatement(std::string_view line, int32_t limit,
                           const std::array<std::string, kKeywordCount>& keywords,
                           std::array<int32_t, kKeywordCount>& counts);
 
-// The line as it goes to the target: unchanged, or with its qualifying
-// literals replaced. Updates the table and the counters of state.
+// Lines as they go to the target: unchanged, or with their qualifying
+// literals replaced. Updates the table and the counters of state; the
+// keywords and the storage serve every line.
+class LineConverter {
+ public:
+  explicit LineConverter(State& state);
+  // The line itself, or the converted text, valid until the next call.
+  std::string_view Convert(std::string_view line);
+
+ private:
+  State& state_;
+  StatementKeywords keywords_;
+  LineSurvey survey_;
+  std::string callStart_;  // what precedes the number in a call
+  std::string converted_;  // room for a converted line; it only grows
+};
+
+// One line converted on its own.
 std::string ConvertLine(std::string_view line, State& state);
 
 // The header line with today's date as MM-DD-YYYY.

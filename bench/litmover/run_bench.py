@@ -9,14 +9,21 @@ literals they use, and prints:
   - LITMOVER and `sed -e 's/"/"/g'` on the same file (8,191 distinct literals),
     best of several runs, and their ratio; `cp` of the same file, and the
     ratio of LITMOVER to it;
-  - LITMOVER's time per occurrence with 100 and with 8,191 distinct literals.
+  - LITMOVER's time per occurrence with 100 and with 8,191 distinct literals;
+  - LITMOVER, `cp` and `cp` + fsync of the copy run by turns, the median of
+    each, the ratios of LITMOVER to both anchors, and LITMOVER's CPU time
+    (user + system) beside its elapsed time. LITMOVER writes its outputs
+    through the disk (new file, fsync, rename), so cp + fsync is the anchor
+    of the same work; plain cp leaves its copy in the page cache.
 
 Usage: run_bench.py [--litmover PATH] [--mib 50] [--runs 3] [--keep DIR]
 """
 import argparse
 import os
 import random
+import resource
 import shutil
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -89,6 +96,50 @@ def best_time(command, runs, cwd, stdout=subprocess.DEVNULL):
     return best
 
 
+def timed_run(command, cwd, after=None):
+    """Elapsed seconds (including after(), if given) and the CPU seconds
+    (user + system) of the child."""
+    before = resource.getrusage(resource.RUSAGE_CHILDREN)
+    start = time.perf_counter()
+    subprocess.run(command, cwd=cwd, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL, check=False)
+    if after is not None:
+        after()
+    elapsed = time.perf_counter() - start
+    usage = resource.getrusage(resource.RUSAGE_CHILDREN)
+    cpu = (usage.ru_utime - before.ru_utime) + (usage.ru_stime - before.ru_stime)
+    return elapsed, cpu
+
+
+def fsync_file(path):
+    descriptor = os.open(path, os.O_RDONLY)
+    try:
+        os.fsync(descriptor)
+    finally:
+        os.close(descriptor)
+
+
+def side_by_side(litmover, work, name, runs):
+    """LITMOVER, cp and cp + fsync by turns; per command the lists of
+    elapsed and CPU seconds."""
+    copy = os.path.join(work, "CP.OUT")
+    commands = {
+        "litmover": ([litmover, "%s,,,,,8191;" % name], None),
+        "cp": (["cp", os.path.join(work, name), copy], None),
+        "cp + fsync": (["cp", os.path.join(work, name), copy], lambda: fsync_file(copy)),
+    }
+    results = {label: ([], []) for label in commands}
+    for _ in range(runs):
+        for label, (command, after) in commands.items():
+            # Each copy is a new file, as LITMOVER's outputs are.
+            if os.path.exists(copy):
+                os.remove(copy)
+            elapsed, cpu = timed_run(command, work, after)
+            results[label][0].append(elapsed)
+            results[label][1].append(cpu)
+    return results
+
+
 def time_litmover(litmover, work, name, runs):
     # The report goes to standard output; the three files next to the source.
     return best_time([litmover, "%s,,,,,8191;" % name], runs, work)
@@ -142,6 +193,17 @@ def main():
                   % (distinct, seconds / occurrences * 1e9, occurrences, seconds))
         ratio = (figures[8191][1] / figures[8191][0]) / (figures[100][1] / figures[100][0])
         print("  8191 / 100                     %8.2f" % ratio)
+
+        turns = side_by_side(options.litmover, work, "BENCH8191.BAS", max(options.runs, 5))
+        medians = {label: statistics.median(times[0]) for label, times in turns.items()}
+        lit_cpu = statistics.median(turns["litmover"][1])
+        print("Side by side, by turns, median of %d runs:" % len(turns["cp"][0]))
+        for label in ("litmover", "cp", "cp + fsync"):
+            print("  %-28s %8.3f s   best %8.3f s" % (label, medians[label], min(turns[label][0])))
+        print("  litmover CPU (user + sys)      %8.3f s" % lit_cpu)
+        print("  litmover / cp                  %8.2f  (goal: at most 4)" % (medians["litmover"] / medians["cp"]))
+        print("  litmover / (cp + fsync)        %8.2f" % (medians["litmover"] / medians["cp + fsync"]))
+        print("  litmover CPU / cp              %8.2f" % (lit_cpu / medians["cp"]))
     finally:
         if not options.keep:
             shutil.rmtree(work, ignore_errors=True)

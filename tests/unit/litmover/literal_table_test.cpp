@@ -91,6 +91,18 @@ TEST(LiteralTable, EntryThatWouldOverfillTheCodeSegmentStaysOut) {
   EXPECT_EQ(table.FindOrAdd(std::string(233, 'y')), 261);
 }
 
+// Texts to the last bytes of the segment are still found, each under its number.
+TEST(LiteralTable, EveryTextOfAFullSegmentIsFoundAgain) {
+  LiteralTable table;
+  table.Allocate(1000);
+  auto text = [](int i) { return std::to_string(100000 + i) + std::string(244, static_cast<char>('a' + i % 26)); };
+  int added = 0;
+  while (table.FindOrAdd(text(added + 1)) != 0) ++added;
+  ASSERT_EQ(added, 260);
+  for (int i = added; i >= 1; --i) ASSERT_EQ(table.FindOrAdd(text(i)), i) << i;
+  EXPECT_EQ(table.Entries()[259], text(260));
+}
+
 TEST(LiteralTable, FullTableAndFullSegment) {
   LiteralTable table;
   table.Allocate(1);
