@@ -213,29 +213,35 @@ int64_t Length(FileSlot& slot) {
   return size;
 }
 
-void Write(FileSlot& slot, std::string_view bytes) {
-  if (slot.isNull || bytes.empty()) return;
+// Writes bytes and then more (a line end, say) at the position: collected
+// for a regular file, each part passed on at once to a device.
+void Write(FileSlot& slot, std::string_view bytes, std::string_view more = {}) {
+  if (slot.isNull || (bytes.empty() && more.empty())) return;
   if (!slot.writable) {
     RecordError(kRawAccessDenied);
     return;
   }
   // What was read ahead may now be stale.
-  DropReadAhead(slot);
+  if (!slot.cache.empty() || !slot.pieces.empty()) DropReadAhead(slot);
   if (!slot.regular) {
-    const int raw = host::WriteAt(slot.handle, slot.position, bytes.data(), bytes.size(), slot.seekable);
-    if (raw != 0) {
-      RecordError(raw);
-      return;
+    for (const std::string_view part : {bytes, more}) {
+      if (part.empty()) continue;
+      const int raw = host::WriteAt(slot.handle, slot.position, part.data(), part.size(), slot.seekable);
+      if (raw != 0) {
+        RecordError(raw);
+        continue;
+      }
+      slot.position += static_cast<int64_t>(part.size());
     }
-  } else {
-    if (!slot.pending.empty() &&
-        slot.pendingStart + static_cast<int64_t>(slot.pending.size()) != slot.position)
-      Flush(slot);
-    if (slot.pending.empty()) slot.pendingStart = slot.position;
-    slot.pending.append(bytes);
-    if (slot.pending.size() >= kWriteBehind) Flush(slot);
+    return;
   }
-  slot.position += static_cast<int64_t>(bytes.size());
+  if (!slot.pending.empty() && slot.pendingStart + static_cast<int64_t>(slot.pending.size()) != slot.position)
+    Flush(slot);
+  if (slot.pending.empty()) slot.pendingStart = slot.position;
+  slot.pending.append(bytes);
+  if (!more.empty()) slot.pending.append(more);
+  if (slot.pending.size() >= kWriteBehind) Flush(slot);
+  slot.position += static_cast<int64_t>(bytes.size() + more.size());
 }
 
 // After a read found nothing to deliver at a Ctrl-Z: DOS's read-ahead piece
@@ -607,11 +613,12 @@ void WriteFileText(int number, std::string_view text, bool lineEnd) {
   ClearError();
   FileSlot* slot = OpenSlot(number);
   if (slot == nullptr) return;
-  Write(*slot, text);
-  slot->column += static_cast<int32_t>(text.size());
   if (lineEnd) {
-    Write(*slot, "\r\n");
+    Write(*slot, text, "\r\n");
     slot->column = 0;
+  } else {
+    Write(*slot, text);
+    slot->column += static_cast<int32_t>(text.size());
   }
 }
 
