@@ -33,8 +33,9 @@ int FreeFileNumber();
 std::string ReadLine(int number);
 // The same into a text whose storage is reused: for reading many lines.
 void ReadLine(int number, std::string& line);
-// The same as a view, valid until the next operation on a file or the next
-// program run: for reading many lines with no copy at all.
+// The same as a view, valid until the next operation on the same file
+// number or the next program run (other files may be read and written
+// meanwhile): for reading many lines with no copy at all.
 std::string_view ReadLineView(int number);
 std::string ReadField(int number);
 // True at the end of the data (the physical end or a Ctrl-Z). A read that

@@ -161,10 +161,10 @@ void ScanSource(State& state) {
   WriteTargetLine("");
 
   LineConverter converter(state);
-  std::string line;  // its storage serves every line
   bool textEnded = false;
   do {
-    dos::ReadLine(kSourceFile, line);
+    // A view of the read-ahead: it holds while only the target is written.
+    const std::string_view line = dos::ReadLineView(kSourceFile);
     const int16_t readError = dos::LastError();
     if (IsReadFailure(readError)) StopOnSourceError(arguments.source);
     // A read that met the end of the text ends the source even when bytes

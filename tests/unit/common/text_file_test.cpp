@@ -320,3 +320,32 @@ TEST_F(TextFileRead, RandomLineEndsAndSeeksAgreeWithTheRule) {
     dos::CloseFile({1});
   }
 }
+
+namespace {
+
+TEST_F(TextFileRead, ALineViewHoldsWhileOtherFilesAreReadAndWritten) {
+  // A converter reads a line of one file and writes it to another: the view
+  // of the first must not move meanwhile, also across a read-ahead piece.
+  std::string text;
+  for (int i = 0; text.size() < 200000; ++i) text += "LINE " + std::to_string(i) + "\r\n";
+  WriteHostFile("SOURCE.TXT", text);
+  WriteHostFile("OTHER.TXT", text);
+  dos::OpenFile("SOURCE.TXT", 1, dos::OpenMode::Input);
+  dos::OpenFile("OTHER.TXT", 2, dos::OpenMode::Input);
+  dos::OpenFile("TARGET.TXT", 3, dos::OpenMode::Output);
+  ASSERT_EQ(dos::LastError(), 0);
+  std::string copied;
+  for (int i = 0; !dos::AtEnd(1); ++i) {
+    const std::string_view line = dos::ReadLineView(1);
+    const std::string expected = "LINE " + std::to_string(i);
+    std::string other;
+    dos::ReadLine(2, other);
+    dos::WriteFileText(3, line, true);
+    ASSERT_EQ(line, expected);
+    ASSERT_EQ(other, expected);
+  }
+  dos::CloseFile();
+  EXPECT_EQ(ReadHostFile("TARGET.TXT"), text);
+}
+
+}  // namespace
