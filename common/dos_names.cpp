@@ -100,7 +100,9 @@ struct Cache {
   // without wildcards found in this period: the host path, or "" for none.
   TextMap<std::string> searches;
 };
-Cache g_cache;
+// Never destroyed: a program that ends has no use for freeing thousands of
+// names one by one, and handlers that run at exit may still look names up.
+Cache& g_cache = *new Cache;
 
 // Names are resolved from kept listings only where matching is ours; where
 // the file system ignores case it is asked for each name.

@@ -18,7 +18,10 @@ std::string NextToken(std::string_view text, int32_t& position, std::string_view
     const char delimiter = delimiters[0];
     while (at < length && text[at] != delimiter) ++at;
   } else {
-    while (at < length && delimiters.find(text[at]) == std::string_view::npos) ++at;
+    // A table of the set, so that each byte costs one look.
+    bool isDelimiter[256] = {};
+    for (const char c : delimiters) isDelimiter[static_cast<unsigned char>(c)] = true;
+    while (at < length && !isDelimiter[static_cast<unsigned char>(text[at])]) ++at;
   }
   std::string token(text.substr(start, at - start));
   position = static_cast<int32_t>(at < length ? at + 2 : length + 1);
