@@ -10,10 +10,8 @@
 #include "common/errors.h"
 #include "common/file_table.h"
 #include "common/host.h"
+#include "common/line_ends.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace dos {
 
@@ -147,33 +145,13 @@ size_t NextCtrlZ(FileSlot& slot, size_t index) {
   return slot.ctrlZAt;
 }
 
-// The CR and LF bits of 64 bytes, bit i for bytes[i].
-inline uint64_t LineEndBits(const char* bytes) {
-#if defined(__SSE2__)
-  const __m128i cr = _mm_set1_epi8(kCR);
-  const __m128i lf = _mm_set1_epi8(kLF);
-  auto part = [&](int index) {
-    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * index));
-    return static_cast<uint64_t>(static_cast<unsigned>(
-        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, cr), _mm_cmpeq_epi8(chunk, lf)))));
-  };
-  return part(0) | part(1) << 16 | part(2) << 32 | part(3) << 48;
-#else
-  uint64_t bits = 0;
-  for (int i = 0; i < 64; ++i)
-    if (bytes[i] == kCR || bytes[i] == kLF) bits |= uint64_t{1} << i;
-  return bits;
-#endif
-}
-
 // Marks every CR and LF of the read-ahead in its bit map.
 [[gnu::noinline]] void MarkLineEnds(FileSlot& slot) {
   const char* bytes = slot.cache.data();
   const size_t count = slot.cache.size();
   const size_t whole = count / 64;
   slot.lineEnds.resize(whole + 2);
-  uint64_t* words = slot.lineEnds.data();
-  for (size_t word = 0; word < whole; ++word) words[word] = LineEndBits(bytes + 64 * word);
+  line_ends::MarkWords(bytes, whole, slot.lineEnds.data());
   uint64_t tail = 0;
   for (size_t i = 64 * whole; i < count; ++i)
     if (bytes[i] == kCR || bytes[i] == kLF) tail |= uint64_t{1} << (i % 64);
