@@ -2,7 +2,7 @@
 # ReadLine against `wc -l` on one 100 MiB CR LF file, in one run.
 #   bench/readline.sh [BUILD_DIR]     (default: build-bench, a Release build)
 # ReadLine is timed three ways: a new text per line, one reused text, and a
-# view with no copy. Each reader runs three times on a file already in the page cache; the
+# view with no copy. Each reader runs five times on a file already in the page cache; the
 # best time counts.
 set -eu
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
@@ -29,7 +29,7 @@ best_bare=
 best_reuse=
 best_view=
 best_wc=
-for round in 1 2 3; do
+for round in 1 2 3 4 5; do
   set -- $("$program" read "$file")
   lines=$1
   best_readline=$(least "$3" "$best_readline")

@@ -408,7 +408,11 @@ inline bool LineInReadAhead(FileSlot& slot, std::string_view& line) {
   if (end >= slot.fastTo) return false;
   const char* bytes = slot.cache.data();
   line = std::string_view(bytes + offset, end - offset);
-  slot.position += static_cast<int64_t>(end - offset) + 1 + (bytes[end] == kCR && bytes[end + 1] == kLF);
+  // The line end and the byte after it, in one look: CR LF is one line end.
+  uint16_t pair;
+  std::memcpy(&pair, bytes + end, 2);
+  constexpr uint16_t kCrLf = std::endian::native == std::endian::little ? 0x0A0D : 0x0D0A;
+  slot.position += static_cast<int64_t>(end - offset) + 1 + (pair == kCrLf);
   return true;
 }
 
@@ -495,18 +499,22 @@ std::string ReadLine(int number) {
 
 namespace {
 // Apart, so that the common way needs no frame of its own.
-[[gnu::noinline]] std::string_view LineViewSlowly(FileSlot& slot) {
-  ReadLineSlowly(slot, slot.lineSpill);
-  return slot.lineSpill;
+[[gnu::noinline]] std::string_view LineViewSlowly(int number) {
+  FileSlot* slot = OpenSlot(number);
+  if (slot == nullptr) return {};
+  ReadLineSlowly(*slot, slot->lineSpill);
+  return slot->lineSpill;
 }
 }  // namespace
 
 std::string_view ReadLineView(int number) {
   ClearError();
-  FileSlot* slot = OpenSlot(number);
-  if (slot == nullptr) return {};
-  if (std::string_view whole; LineInReadAhead(*slot, whole)) return whole;
-  return LineViewSlowly(*slot);
+  // A slot that is not open has an empty fast window: the slow way finds out.
+  const auto index = static_cast<unsigned>(number - 1);
+  if (index < static_cast<unsigned>(kFileSlots)) {
+    if (std::string_view whole; LineInReadAhead(g_table.slots[index], whole)) return whole;
+  }
+  return LineViewSlowly(number);
 }
 
 std::string ReadField(int number) {
@@ -564,7 +572,10 @@ std::string ReadField(int number) {
 }
 
 namespace {
-[[gnu::noinline]] bool AtEndSlowly(FileSlot& slot) {
+[[gnu::noinline]] bool AtEndSlowly(int number) {
+  FileSlot* open = OpenSlot(number);
+  if (open == nullptr) return true;
+  FileSlot& slot = *open;
   const int byte = ByteAt(slot, slot.position);
   // A failed read is no end: the caller learns of it from LastError, and a
   // reader that goes on meets the error again instead of a short text.
@@ -579,12 +590,15 @@ namespace {
 
 bool AtEnd(int number) {
   ClearError();
-  FileSlot* slot = OpenSlot(number);
-  if (slot == nullptr) return true;
-  // Within the read-ahead, only a Ctrl-Z is the end.
-  const auto offset = static_cast<uint64_t>(slot->position - slot->cacheStart);
-  if (offset < slot->cache.size() && slot->cache[offset] != kCtrlZ) return false;
-  return AtEndSlowly(*slot);
+  // Within the read-ahead, only a Ctrl-Z is the end. A slot that is not open
+  // has nothing read ahead: the slow way finds out.
+  const auto index = static_cast<unsigned>(number - 1);
+  if (index < static_cast<unsigned>(kFileSlots)) {
+    const FileSlot& slot = g_table.slots[index];
+    const auto offset = static_cast<uint64_t>(slot.position - slot.cacheStart);
+    if (offset < slot.cache.size() && slot.cache[offset] != kCtrlZ) return false;
+  }
+  return AtEndSlowly(number);
 }
 
 void WriteFileText(int number, std::string_view text, bool lineEnd) {
