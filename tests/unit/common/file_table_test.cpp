@@ -94,6 +94,7 @@ TEST_F(FileTable, BadFileNumbersRecord52AndChangeNothing) {
       {"OpenFile", [](int n) { dos::OpenFile("OTHER.TXT", n, OpenMode::Output); }},
       {"CloseFile", [](int n) { dos::CloseFile({n}); }},
       {"ReadLine", [](int n) { EXPECT_EQ(dos::ReadLine(n), ""); }},
+      {"ReadLineView", [](int n) { EXPECT_EQ(dos::ReadLineView(n), ""); }},
       {"ReadField", [](int n) { EXPECT_EQ(dos::ReadField(n), ""); }},
       {"AtEnd", [](int n) { EXPECT_TRUE(dos::AtEnd(n)); }},
       {"WriteFileText", [](int n) { dos::WriteFileText(n, "X", true); }},
@@ -117,6 +118,20 @@ TEST_F(FileTable, BadFileNumbersRecord52AndChangeNothing) {
   EXPECT_EQ(dos::ReadLine(1), "CDEF");
   dos::CloseFile({1});
   EXPECT_EQ(ReadHostFile("KEEP.TXT"), "ABCDEF");
+}
+
+TEST_F(FileTable, ANumberClosedAfterReadingReadsNothingMore) {
+  // What was read ahead under the number must go with the file.
+  WriteHostFile("LINES.TXT", "ONE\r\nTWO\r\nTHREE\r\n");
+  dos::OpenFile("LINES.TXT", 2, OpenMode::Input);
+  EXPECT_EQ(dos::ReadLineView(2), "ONE");
+  dos::CloseFile({2});
+  EXPECT_TRUE(dos::AtEnd(2));
+  EXPECT_EQ(dos::LastError(), 52);
+  EXPECT_EQ(dos::ReadLineView(2), "");
+  EXPECT_EQ(dos::LastError(), 52);
+  EXPECT_EQ(dos::ReadLine(2), "");
+  EXPECT_EQ(dos::LastError(), 52);
 }
 
 TEST_F(FileTable, CloseFileClosesTheGoodNumbersOfAList) {
