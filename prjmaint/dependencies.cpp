@@ -39,9 +39,10 @@ std::string TwoDigits(int number) {
   return digits.size() == 1 ? "0" + digits : digits.substr(digits.size() - 2);
 }
 
-FileStamp ReadFileStamp(const MakeState& state, std::string_view name) {
-  dos::DosStamp entry;
-  dos::FindFileStamp(name, entry);
+namespace {
+// The date of a file from what the search for it gave; with "/D" also the
+// date line for it.
+FileStamp ShowStamp(const MakeState& state, std::string_view name, const dos::DosStamp& entry) {
   const FileStamp stamp = StampOf(entry);
   if (SwitchOn(state, "/D")) {
     dos::WriteText(name);
@@ -52,16 +53,30 @@ FileStamp ReadFileStamp(const MakeState& state, std::string_view name) {
   return stamp;
 }
 
-bool FindDependent(std::string_view name, std::string& fullName) {
+// Whether the name is a file; its date search made on the way, as a file
+// with a date is the common case and one search answers both.
+bool FoundWithStamp(std::string_view name, dos::DosStamp& entry) {
+  entry = dos::DosStamp{};
+  return dos::FindFileStamp(name, entry) || dos::FileExists(name);
+}
+}  // namespace
+
+FileStamp ReadFileStamp(const MakeState& state, std::string_view name) {
+  dos::DosStamp entry;
+  dos::FindFileStamp(name, entry);
+  return ShowStamp(state, name, entry);
+}
+
+bool FindDependent(std::string_view name, std::string& fullName, dos::DosStamp& entry) {
   fullName = std::string(name);
-  if (dos::FileExists(name)) return true;
+  if (FoundWithStamp(name, entry)) return true;
   const std::string searchPath = SearchPathFor(name);
   int32_t position = 1;
   for (;;) {
     std::string directory = NextToken(searchPath, position, ";");
     if (directory.empty()) return false;
     std::string candidate = AddDirSeparator(directory) + std::string(name);
-    if (dos::FileExists(candidate)) {
+    if (FoundWithStamp(candidate, entry)) {
       fullName = std::move(candidate);
       return true;
     }
@@ -87,13 +102,14 @@ bool EvaluateTarget(MakeState& state, std::string& line) {
   for (const std::string& dependent : dependents) {
     if (showDates) dos::WriteText("   ");
     std::string fullName;
-    if (!FindDependent(dependent, fullName)) {
+    dos::DosStamp entry;
+    if (!FindDependent(dependent, fullName, entry)) {
       // Its date cannot change the outcome, so none is shown for it.
       dos::WriteLine("Dependant file `" + dependent + "' not found!  Target not built");
       missing = true;
       continue;
     }
-    if (ReadFileStamp(state, fullName) > target) later = true;
+    if (ShowStamp(state, fullName, entry) > target) later = true;
   }
   if (showDates) dos::WriteLine();
   return later && !missing;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/files.h"
 #include "state.h"
 
 namespace prjmaint {
@@ -23,8 +24,9 @@ bool EvaluateTarget(MakeState& state, std::string& line);
 FileStamp ReadFileStamp(const MakeState& state, std::string_view name);
 
 // Found in the current directory or along INCLUDE (.BI .BAS .H .INC) or LIB
-// (.LIB .OBJ .QLB); fullName is the name under which it was found.
-bool FindDependent(std::string_view name, std::string& fullName);
+// (.LIB .OBJ .QLB); fullName is the name under which it was found and entry
+// what a search for its date under that name gives.
+bool FindDependent(std::string_view name, std::string& fullName, dos::DosStamp& entry);
 
 // 5 -> "05", 91 -> "91", 100 -> "00".
 std::string TwoDigits(int number);

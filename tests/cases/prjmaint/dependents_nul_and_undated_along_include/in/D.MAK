@@ -1,0 +1,3 @@
+T.OBJ: NUL A.BI B.BI
+  echo built
+
