@@ -65,6 +65,35 @@ bool NameOnDisk(const std::string& path, std::string& name) {
 
 bool NativeDrive(char, std::string&) { return false; }
 
+namespace {
+// Sorts entries by name in byte order. Large folders are sorted by the
+// first eight bytes of each name, as one number, and by the whole name only
+// where those agree: far fewer string comparisons and no string moved but
+// once.
+void SortByName(std::vector<Entry>& entries) {
+  struct Key {
+    uint64_t prefix;
+    uint32_t index;
+  };
+  std::vector<Key> keys(entries.size());
+  for (size_t i = 0; i < entries.size(); ++i) {
+    uint64_t prefix = 0;
+    const std::string& name = entries[i].name;
+    for (size_t at = 0; at < 8; ++at)
+      prefix = prefix << 8 | (at < name.size() ? static_cast<unsigned char>(name[at]) : 0u);
+    keys[i] = {prefix, static_cast<uint32_t>(i)};
+  }
+  std::sort(keys.begin(), keys.end(), [&entries](const Key& a, const Key& b) {
+    if (a.prefix != b.prefix) return a.prefix < b.prefix;
+    return entries[a.index].name < entries[b.index].name;
+  });
+  std::vector<Entry> sorted;
+  sorted.reserve(entries.size());
+  for (const Key& key : keys) sorted.push_back(std::move(entries[key.index]));
+  entries = std::move(sorted);
+}
+}  // namespace
+
 bool ListDirectory(const std::string& path, std::vector<Entry>& entries) {
   entries.clear();
   DIR* dir = opendir(path.empty() ? "." : path.c_str());
@@ -81,8 +110,7 @@ bool ListDirectory(const std::string& path, std::vector<Entry>& entries) {
     entries.push_back({std::move(name), isDirectory});
   }
   closedir(dir);
-  std::sort(entries.begin(), entries.end(),
-            [](const Entry& a, const Entry& b) { return a.name < b.name; });
+  SortByName(entries);
   return true;
 }
 

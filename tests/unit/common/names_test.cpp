@@ -361,6 +361,27 @@ TEST_F(FileDates, WildcardsFindTheFirstFileInByteOrder) {
   EXPECT_FALSE(dos::FindFileStamp("NODIR\\*.OBJ", stamp));
 }
 
+TEST_F(FileDates, ByteOrderHoldsBeyondTheFirstEightBytes) {
+  // Names alike in their first eight bytes or more, a prefix of another, and
+  // bytes above 127 (after every ASCII byte), in a folder large enough to
+  // be sorted the quick way.
+  for (int i = 0; i < 300; ++i) WriteHostFile("FILLER" + std::to_string(i) + ".TXT", "");
+  const char* const names[] = {"LONGNAMEZ.OBJ", "LONGNAME1.OBJ", "LONGNAME.OBJ", "LONGNAMES.OBJ", "LONG\xE9.OBJ"};
+  for (int year = 2001; const char* name : names) {
+    WriteHostFile(name, "");
+    SetLocalTime(name, year++, 1, 1, 0, 0, 0);
+  }
+  dos::DosStamp stamp;
+  ASSERT_TRUE(dos::FindFileStamp("LONGNAME*.OBJ", stamp));
+  EXPECT_EQ(stamp.date, Date(2003, 1, 1));  // "LONGNAME.OBJ": '.' before the digits and letters
+  ASSERT_TRUE(dos::FindFileStamp("LONGNAME?*.OBJ", stamp));
+  EXPECT_EQ(stamp.date, Date(2002, 1, 1));  // "LONGNAME1.OBJ"
+  ASSERT_TRUE(dos::FindFileStamp("LONG*.OBJ", stamp));
+  EXPECT_EQ(stamp.date, Date(2003, 1, 1));
+  ASSERT_TRUE(dos::FindFileStamp("LONG?.OBJ", stamp));
+  EXPECT_EQ(stamp.date, Date(2005, 1, 1));
+}
+
 }  // namespace
 
 namespace {
