@@ -39,6 +39,8 @@ struct FileSlot {
   // word after the last; made once per piece (lineEndsReady), so finding a
   // line's end is a bit search, not a byte scan.
   std::vector<uint64_t> lineEnds;
+  // Made with them, bit i set where byte i is a CR and byte i + 1 an LF.
+  std::vector<uint64_t> lineEndPairs;
   bool lineEndsReady = false;
   // Lines that start at an index from fastFrom on and end before fastTo are
   // taken the common way (line ends marked, no Ctrl-Z before fastTo, the

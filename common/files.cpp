@@ -151,12 +151,18 @@ size_t NextCtrlZ(FileSlot& slot, size_t index) {
   const size_t count = slot.cache.size();
   const size_t whole = count / 64;
   slot.lineEnds.resize(whole + 2);
-  line_ends::MarkWords(bytes, whole, slot.lineEnds.data());
-  uint64_t tail = 0;
+  slot.lineEndPairs.resize(whole + 2);
+  uint64_t* ends = slot.lineEnds.data();
+  uint64_t* pairs = slot.lineEndPairs.data();
+  line_ends::MarkWords(bytes, whole, ends, pairs);
+  ends[whole] = ends[whole + 1] = pairs[whole] = pairs[whole + 1] = 0;
   for (size_t i = 64 * whole; i < count; ++i)
-    if (bytes[i] == kCR || bytes[i] == kLF) tail |= uint64_t{1} << (i % 64);
-  slot.lineEnds[whole] = tail;
-  slot.lineEnds[whole + 1] = 0;
+    if (bytes[i] == kCR || bytes[i] == kLF) ends[whole] |= uint64_t{1} << (i % 64);
+  // The pair whose CR ends the last whole word, and those of the last bytes.
+  if (whole > 0 && 64 * whole < count && bytes[64 * whole - 1] == kCR && bytes[64 * whole] == kLF)
+    pairs[whole - 1] |= uint64_t{1} << 63;
+  for (size_t i = 64 * whole; i + 1 < count; ++i)
+    if (bytes[i] == kCR && bytes[i + 1] == kLF) pairs[whole] |= uint64_t{1} << (i % 64);
   slot.lineEndsReady = true;
 }
 
@@ -404,15 +410,28 @@ namespace {
 inline bool LineInReadAhead(FileSlot& slot, std::string_view& line) {
   const auto offset = static_cast<uint64_t>(slot.position - slot.cacheStart);  // huge when before it
   if (offset - slot.fastFrom >= slot.fastTo - slot.fastFrom) return false;
-  const size_t end = NextLineEnd(slot, offset);
+  // The 64 bits from the line's start on, across two words: lines are
+  // mostly shorter. Whether its end is a CR LF pair comes from the same
+  // place in the pair map, so the next line's start waits for no byte.
+  const size_t word = offset / 64;
+  const unsigned shift = offset % 64;
+  const uint64_t* ends = slot.lineEnds.data();
+  const uint64_t bits = (ends[word] >> shift) | ((ends[word + 1] << 1) << (63 - shift));
+  size_t end;
+  bool pair;
+  if (bits != 0) [[likely]] {
+    const uint64_t* pairs = slot.lineEndPairs.data();
+    const uint64_t pairBits = (pairs[word] >> shift) | ((pairs[word + 1] << 1) << (63 - shift));
+    const auto length = static_cast<unsigned>(std::countr_zero(bits));
+    end = offset + length;
+    pair = ((pairBits >> length) & 1) != 0;
+  } else {
+    end = NextLineEnd(slot, offset);
+    pair = ((slot.lineEndPairs[end / 64] >> (end % 64)) & 1) != 0;
+  }
   if (end >= slot.fastTo) return false;
-  const char* bytes = slot.cache.data();
-  line = std::string_view(bytes + offset, end - offset);
-  // The line end and the byte after it, in one look: CR LF is one line end.
-  uint16_t pair;
-  std::memcpy(&pair, bytes + end, 2);
-  constexpr uint16_t kCrLf = std::endian::native == std::endian::little ? 0x0A0D : 0x0D0A;
-  slot.position += static_cast<int64_t>(end - offset) + 1 + (pair == kCrLf);
+  line = std::string_view(slot.cache.data() + offset, end - offset);
+  slot.position += static_cast<int64_t>(end - offset) + 1 + pair;
   return true;
 }
 

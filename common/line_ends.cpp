@@ -15,38 +15,45 @@ namespace {
 constexpr char kCR = 0x0D;
 constexpr char kLF = 0x0A;
 
-// The line-end bits of 64 bytes, bit i for bytes[i].
-inline uint64_t PortableWord(const char* bytes) {
+// The CR bits and the LF bits of 64 bytes, bit i for bytes[i].
+inline void PortableWord(const char* bytes, uint64_t& crs, uint64_t& lfs) {
 #if defined(__SSE2__)
   const __m128i cr = _mm_set1_epi8(kCR);
   const __m128i lf = _mm_set1_epi8(kLF);
-  auto part = [&](int index) {
-    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * index));
-    return static_cast<uint64_t>(static_cast<unsigned>(
-        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, cr), _mm_cmpeq_epi8(chunk, lf)))));
-  };
-  return part(0) | part(1) << 16 | part(2) << 32 | part(3) << 48;
+  crs = lfs = 0;
+  for (int part = 0; part < 4; ++part) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * part));
+    crs |= static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, cr)))) << (16 * part);
+    lfs |= static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, lf)))) << (16 * part);
+  }
 #else
-  uint64_t bits = 0;
-  for (int i = 0; i < 64; ++i)
-    if (bytes[i] == kCR || bytes[i] == kLF) bits |= uint64_t{1} << i;
-  return bits;
+  crs = lfs = 0;
+  for (int i = 0; i < 64; ++i) {
+    if (bytes[i] == kCR) crs |= uint64_t{1} << i;
+    if (bytes[i] == kLF) lfs |= uint64_t{1} << i;
+  }
 #endif
 }
 
 #if defined(QB_HAVE_AVX2_PATH)
 // The same, 32 bytes at a time: half the work on the processors that can.
-[[gnu::target("avx2")]] void MarkWordsAvx2(const char* bytes, size_t count, uint64_t* words) {
+[[gnu::target("avx2")]] void MarkWordsAvx2(const char* bytes, size_t count, uint64_t* ends, uint64_t* pairs) {
   const __m256i cr = _mm256_set1_epi8(kCR);
   const __m256i lf = _mm256_set1_epi8(kLF);
+  uint64_t lastCrs = 0;
   for (size_t word = 0; word < count; ++word) {
     const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + 64 * word));
     const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + 64 * word + 32));
-    const auto lowBits = static_cast<uint32_t>(
-        _mm256_movemask_epi8(_mm256_or_si256(_mm256_cmpeq_epi8(low, cr), _mm256_cmpeq_epi8(low, lf))));
-    const auto highBits = static_cast<uint32_t>(
-        _mm256_movemask_epi8(_mm256_or_si256(_mm256_cmpeq_epi8(high, cr), _mm256_cmpeq_epi8(high, lf))));
-    words[word] = lowBits | static_cast<uint64_t>(highBits) << 32;
+    const uint64_t crs = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(low, cr))) |
+                         static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(high, cr))))
+                             << 32;
+    const uint64_t lfs = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(low, lf))) |
+                         static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(high, lf))))
+                             << 32;
+    ends[word] = crs | lfs;
+    pairs[word] = crs & (lfs >> 1);
+    if (word > 0 && (lastCrs >> 63) != 0 && (lfs & 1) != 0) pairs[word - 1] |= uint64_t{1} << 63;
+    lastCrs = crs;
   }
 }
 
@@ -58,16 +65,24 @@ bool HasAvx2() {
 
 }  // namespace
 
-void MarkWords(const char* bytes, size_t count, uint64_t* words, Way way) {
+void MarkWords(const char* bytes, size_t count, uint64_t* ends, uint64_t* pairs, Way way) {
 #if defined(QB_HAVE_AVX2_PATH)
   if (way == Way::Best && HasAvx2()) {
-    MarkWordsAvx2(bytes, count, words);
+    MarkWordsAvx2(bytes, count, ends, pairs);
     return;
   }
 #else
   (void)way;
 #endif
-  for (size_t word = 0; word < count; ++word) words[word] = PortableWord(bytes + 64 * word);
+  uint64_t lastCrs = 0;
+  for (size_t word = 0; word < count; ++word) {
+    uint64_t crs = 0, lfs = 0;
+    PortableWord(bytes + 64 * word, crs, lfs);
+    ends[word] = crs | lfs;
+    pairs[word] = crs & (lfs >> 1);
+    if (word > 0 && (lastCrs >> 63) != 0 && (lfs & 1) != 0) pairs[word - 1] |= uint64_t{1} << 63;
+    lastCrs = crs;
+  }
 }
 
 }  // namespace dos::line_ends

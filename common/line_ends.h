@@ -11,8 +11,9 @@ namespace dos::line_ends {
 // wider instructions where the processor running the program has them.
 enum class Way { Best, Portable };
 
-// words[i] gets bit j set where bytes[64 * i + j] is a CR or an LF, for the
-// first count words.
-void MarkWords(const char* bytes, size_t count, uint64_t* words, Way way = Way::Best);
+// For the first count words: ends[i] gets bit j set where bytes[64 * i + j]
+// is a CR or an LF, and pairs[i] where it is a CR with an LF right after it
+// (bit 63 of the last word is left to the caller, as its LF lies beyond).
+void MarkWords(const char* bytes, size_t count, uint64_t* ends, uint64_t* pairs, Way way = Way::Best);
 
 }  // namespace dos::line_ends
