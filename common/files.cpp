@@ -407,7 +407,7 @@ namespace {
 // (line ends, the next Ctrl-Z) is at hand: the fast window. Gives the line as
 // a view into the read-ahead and moves past it; false (nothing moved)
 // otherwise.
-inline bool LineInReadAhead(FileSlot& slot, std::string_view& line) {
+[[gnu::always_inline]] inline bool LineInReadAhead(FileSlot& slot, std::string_view& line) {
   const auto offset = static_cast<uint64_t>(slot.position - slot.cacheStart);  // huge when before it
   if (offset - slot.fastFrom >= slot.fastTo - slot.fastFrom) return false;
   // The 64 bits from the line's start on, across two words: lines are
