@@ -16,7 +16,10 @@ mkdir -p "$WINEPREFIX"
 wineboot --init >/dev/null 2>&1 || true
 cmake --build "$build" -j"$jobs"
 status=0
-ctest --test-dir "$build" --output-on-failure -j"$jobs" || status=$?
+# Wine under a full machine now and then fails to start a process at all
+# (CreateProcess: "system error 1359"): a failed test gets one more run, so
+# only a failure that repeats fails the leg.
+ctest --test-dir "$build" --output-on-failure -j"$jobs" --repeat until-pass:2 || status=$?
 # The zip for Windows users; from where it unpacks, LITMOVER converts the
 # example.
 (cd "$build" && cpack -G ZIP >/dev/null)
