@@ -169,15 +169,20 @@ size_t NextCtrlZ(FileSlot& slot, size_t index) {
 // The index in the read-ahead of the first CR or LF at or after index (which
 // lies within it; the line ends are marked): either ends a text line (a CR LF
 // pair is one line end). The size when none.
+// The 64 bits of a bit map from index on, across two words (the map has a
+// word after the last bit of the text): lines are mostly shorter than that.
+inline uint64_t BitsFrom(const uint64_t* words, size_t index) {
+  const size_t word = index / 64;
+  const unsigned shift = index % 64;
+  return (words[word] >> shift) | ((words[word + 1] << 1) << (63 - shift));
+}
+
 inline size_t NextLineEnd(const FileSlot& slot, size_t index) {
   const uint64_t* words = slot.lineEnds.data();
-  size_t word = index / 64;
-  const unsigned shift = index % 64;
-  // The 64 bits from index on, across two words; lines are mostly shorter.
-  const uint64_t bits = (words[word] >> shift) | ((words[word + 1] << 1) << (63 - shift));
+  const uint64_t bits = BitsFrom(words, index);
   if (bits != 0) return index + static_cast<size_t>(std::countr_zero(bits));
-  // The bits of the next word below shift were in the test just made.
-  for (++word; word < slot.lineEnds.size(); ++word)
+  // The bits of the next word below index's were in the test just made.
+  for (size_t word = index / 64 + 1; word < slot.lineEnds.size(); ++word)
     if (words[word] != 0) return word * 64 + static_cast<size_t>(std::countr_zero(words[word]));
   return slot.cache.size();
 }
@@ -410,18 +415,13 @@ namespace {
 [[gnu::always_inline]] inline bool LineInReadAhead(FileSlot& slot, std::string_view& line) {
   const auto offset = static_cast<uint64_t>(slot.position - slot.cacheStart);  // huge when before it
   if (offset - slot.fastFrom >= slot.fastTo - slot.fastFrom) return false;
-  // The 64 bits from the line's start on, across two words: lines are
-  // mostly shorter. Whether its end is a CR LF pair comes from the same
-  // place in the pair map, so the next line's start waits for no byte.
-  const size_t word = offset / 64;
-  const unsigned shift = offset % 64;
-  const uint64_t* ends = slot.lineEnds.data();
-  const uint64_t bits = (ends[word] >> shift) | ((ends[word + 1] << 1) << (63 - shift));
+  // Whether the line's end is a CR LF pair comes from the same place in the
+  // pair map, so the next line's start waits for no byte of the text.
+  const uint64_t bits = BitsFrom(slot.lineEnds.data(), offset);
   size_t end;
   bool pair;
   if (bits != 0) [[likely]] {
-    const uint64_t* pairs = slot.lineEndPairs.data();
-    const uint64_t pairBits = (pairs[word] >> shift) | ((pairs[word + 1] << 1) << (63 - shift));
+    const uint64_t pairBits = BitsFrom(slot.lineEndPairs.data(), offset);
     const auto length = static_cast<unsigned>(std::countr_zero(bits));
     end = offset + length;
     pair = ((pairBits >> length) & 1) != 0;
