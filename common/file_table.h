@@ -19,6 +19,14 @@ struct ReadPiece {
   uint64_t lastUse = 0;
 };
 
+// A place in the line-end maps of the read-ahead: the bits of word word not
+// yet passed, and that word's pair bits.
+struct LineCursor {
+  size_t word = 0;
+  uint64_t bits = 0;
+  uint64_t pairs = 0;
+};
+
 struct FileSlot {
   bool open = false;
   bool isNull = false;    // the NUL device: writes vanish, reads find nothing
@@ -35,18 +43,21 @@ struct FileSlot {
   // until a search is made.
   size_t ctrlZFrom = SIZE_MAX;
   size_t ctrlZAt = 0;
-  // One bit per byte of the read-ahead, set at each CR and LF, with a zero
-  // word after the last; made once per piece (lineEndsReady), so finding a
+  // One bit per byte of the read-ahead: in lineLasts set at the last byte of
+  // each line end (an LF, or a CR with no LF after it), in pairLasts at the
+  // LF of each CR LF pair. Made once per piece (lineEndsReady), so finding a
   // line's end is a bit search, not a byte scan.
-  std::vector<uint64_t> lineEnds;
-  // Made with them, bit i set where byte i is a CR and byte i + 1 an LF.
-  std::vector<uint64_t> lineEndPairs;
+  std::vector<uint64_t> lineLasts;
+  std::vector<uint64_t> pairLasts;
   bool lineEndsReady = false;
   // Lines that start at an index from fastFrom on and end before fastTo are
   // taken the common way (line ends marked, no Ctrl-Z before fastTo, the
   // byte after the line end at hand); an empty window when unknown.
   size_t fastFrom = 0;
   size_t fastTo = 0;
+  // Where the common way stopped, while position is still cursorPosition.
+  int64_t cursorPosition = -1;
+  LineCursor cursor;
   std::string lineSpill;  // a line read across pieces, for ReadLineView
   std::unordered_map<int64_t, ReadPiece> pieces;  // earlier read-ahead by start
   uint64_t useClock = 0;

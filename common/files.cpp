@@ -73,6 +73,7 @@ inline void ReadAheadChanged(FileSlot& slot) {
   slot.ctrlZFrom = SIZE_MAX;
   slot.lineEndsReady = false;
   slot.fastFrom = slot.fastTo = 0;
+  slot.cursorPosition = -1;
 }
 
 // The read-ahead pieces kept per file beyond the current one.
@@ -145,46 +146,55 @@ size_t NextCtrlZ(FileSlot& slot, size_t index) {
   return slot.ctrlZAt;
 }
 
-// Marks every CR and LF of the read-ahead in its bit map.
+// Marks the line ends of the read-ahead in its bit maps; a piece with no
+// Ctrl-Z needs no search for one.
 [[gnu::noinline]] void MarkLineEnds(FileSlot& slot) {
-  const char* bytes = slot.cache.data();
   const size_t count = slot.cache.size();
-  const size_t whole = count / 64;
-  slot.lineEnds.resize(whole + 2);
-  slot.lineEndPairs.resize(whole + 2);
-  uint64_t* ends = slot.lineEnds.data();
-  uint64_t* pairs = slot.lineEndPairs.data();
-  line_ends::MarkWords(bytes, whole, ends, pairs);
-  ends[whole] = ends[whole + 1] = pairs[whole] = pairs[whole + 1] = 0;
-  for (size_t i = 64 * whole; i < count; ++i)
-    if (bytes[i] == kCR || bytes[i] == kLF) ends[whole] |= uint64_t{1} << (i % 64);
-  // The pair whose CR ends the last whole word, and those of the last bytes.
-  if (whole > 0 && 64 * whole < count && bytes[64 * whole - 1] == kCR && bytes[64 * whole] == kLF)
-    pairs[whole - 1] |= uint64_t{1} << 63;
-  for (size_t i = 64 * whole; i + 1 < count; ++i)
-    if (bytes[i] == kCR && bytes[i + 1] == kLF) pairs[whole] |= uint64_t{1} << (i % 64);
+  slot.lineLasts.resize(count / 64 + 1);
+  slot.pairLasts.resize(count / 64 + 1);
+  if (!line_ends::MarkLineEnds(slot.cache.data(), count, slot.lineLasts.data(), slot.pairLasts.data())) {
+    slot.ctrlZFrom = 0;
+    slot.ctrlZAt = count;
+  }
   slot.lineEndsReady = true;
+}
+
+// The place in the maps of the line ends at or after index (which lies in
+// the read-ahead).
+inline LineCursor CursorAt(const FileSlot& slot, size_t index) {
+  const size_t word = index / 64;
+  const uint64_t from = ~uint64_t{0} << (index % 64);
+  // An LF at index is no pair's: its CR is not part of what follows.
+  return {word, slot.lineLasts[word] & from, slot.pairLasts[word] & (from << 1)};
+}
+
+// Moves the cursor on to the next line end that starts before limit;
+// false when there is none.
+inline bool FindLineEnd(const FileSlot& slot, LineCursor& cursor, size_t limit) {
+  while (cursor.bits == 0) {
+    if (++cursor.word * 64 >= limit) return false;
+    cursor.bits = slot.lineLasts[cursor.word];
+    cursor.pairs = slot.pairLasts[cursor.word];
+  }
+  return true;
+}
+
+// The index of the line end's last byte at the cursor, and of its first.
+inline size_t LastOfLineEnd(const LineCursor& cursor) {
+  return cursor.word * 64 + static_cast<size_t>(std::countr_zero(cursor.bits));
+}
+inline size_t FirstOfLineEnd(const LineCursor& cursor) {
+  const auto bit = static_cast<unsigned>(std::countr_zero(cursor.bits));
+  return cursor.word * 64 + bit - ((cursor.pairs >> bit) & 1);
 }
 
 // The index in the read-ahead of the first CR or LF at or after index (which
 // lies within it; the line ends are marked): either ends a text line (a CR LF
 // pair is one line end). The size when none.
-// The 64 bits of a bit map from index on, across two words (the map has a
-// word after the last bit of the text): lines are mostly shorter than that.
-inline uint64_t BitsFrom(const uint64_t* words, size_t index) {
-  const size_t word = index / 64;
-  const unsigned shift = index % 64;
-  return (words[word] >> shift) | ((words[word + 1] << 1) << (63 - shift));
-}
-
 inline size_t NextLineEnd(const FileSlot& slot, size_t index) {
-  const uint64_t* words = slot.lineEnds.data();
-  const uint64_t bits = BitsFrom(words, index);
-  if (bits != 0) return index + static_cast<size_t>(std::countr_zero(bits));
-  // The bits of the next word below index's were in the test just made.
-  for (size_t word = index / 64 + 1; word < slot.lineEnds.size(); ++word)
-    if (words[word] != 0) return word * 64 + static_cast<size_t>(std::countr_zero(words[word]));
-  return slot.cache.size();
+  LineCursor cursor = CursorAt(slot, index);
+  if (!FindLineEnd(slot, cursor, slot.cache.size())) return slot.cache.size();
+  return FirstOfLineEnd(cursor);
 }
 
 // The same, marking the line ends of the piece first when that is still to do.
@@ -414,24 +424,27 @@ namespace {
 // otherwise.
 [[gnu::always_inline]] inline bool LineInReadAhead(FileSlot& slot, std::string_view& line) {
   const auto offset = static_cast<uint64_t>(slot.position - slot.cacheStart);  // huge when before it
-  if (offset - slot.fastFrom >= slot.fastTo - slot.fastFrom) return false;
-  // Whether the line's end is a CR LF pair comes from the same place in the
-  // pair map, so the next line's start waits for no byte of the text.
-  const uint64_t bits = BitsFrom(slot.lineEnds.data(), offset);
-  size_t end;
-  bool pair;
-  if (bits != 0) [[likely]] {
-    const uint64_t pairBits = BitsFrom(slot.lineEndPairs.data(), offset);
-    const auto length = static_cast<unsigned>(std::countr_zero(bits));
-    end = offset + length;
-    pair = ((pairBits >> length) & 1) != 0;
+  // Straight on from the last line, its place in the maps is at hand: the
+  // chain from one line to the next is then one bit cleared, not a position
+  // turned into an index and map words. That line lay in the fast window, so
+  // this one starts in it.
+  LineCursor cursor;
+  if (slot.position == slot.cursorPosition) [[likely]] {
+    cursor = slot.cursor;
   } else {
-    end = NextLineEnd(slot, offset);
-    pair = ((slot.lineEndPairs[end / 64] >> (end % 64)) & 1) != 0;
+    if (offset - slot.fastFrom >= slot.fastTo - slot.fastFrom) return false;
+    cursor = CursorAt(slot, offset);
   }
-  if (end >= slot.fastTo) return false;
-  line = std::string_view(slot.cache.data() + offset, end - offset);
-  slot.position += static_cast<int64_t>(end - offset) + 1 + pair;
+  // The first byte of the line end must lie before fastTo, so that the byte
+  // after it is at hand; an LF at fastTo ending a pair is left to the slow way.
+  if (!FindLineEnd(slot, cursor, slot.fastTo)) return false;
+  const size_t last = LastOfLineEnd(cursor);
+  if (last >= slot.fastTo) return false;
+  line = std::string_view(slot.cache.data() + offset, FirstOfLineEnd(cursor) - offset);
+  slot.position = slot.cacheStart + static_cast<int64_t>(last) + 1;
+  slot.cursorPosition = slot.position;
+  cursor.bits &= cursor.bits - 1;
+  slot.cursor = cursor;
   return true;
 }
 
@@ -615,6 +628,8 @@ bool AtEnd(int number) {
   if (index < static_cast<unsigned>(kFileSlots)) {
     const FileSlot& slot = g_table.slots[index];
     const auto offset = static_cast<uint64_t>(slot.position - slot.cacheStart);
+    // The fast window holds no Ctrl-Z: no byte need be looked at there.
+    if (offset - slot.fastFrom < slot.fastTo - slot.fastFrom) return false;
     if (offset < slot.cache.size() && slot.cache[offset] != kCtrlZ) return false;
   }
   return AtEndSlowly(number);

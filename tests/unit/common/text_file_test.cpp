@@ -1,6 +1,7 @@
 // Text lines, fields and the end test on numbered files: what each read
 // delivers, the error it records and the exact byte where the next
 // transfer starts, also across the library's read-ahead.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -216,6 +217,24 @@ TEST_F(TextFileRead, WrittenBytesAreReadBackAtOnce) {
   EXPECT_EQ(ReadHostFile("B.DAT"), "0123ab6789END\r\n");
 }
 
+TEST_F(TextFileRead, LinesWrittenOverAreReadAsTheyNowStand) {
+  // The reader remembers where it stopped among the line ends; a write over
+  // the lines after it must make it look at them anew, however the reader
+  // comes back there.
+  WriteHostFile("B.DAT", "AAAA\r\nAAAA\r\nBBBBBBBB\r\nCC\r\n");
+  dos::OpenFile("B.DAT", 1, dos::OpenMode::Binary);
+  EXPECT_EQ(dos::ReadLine(1), "AAAA");
+  EXPECT_EQ(dos::ReadLine(1), "AAAA");
+  dos::WriteBytes(1, "B\nB\rBBB");
+  dos::SeekTo(1, 13);
+  EXPECT_FALSE(dos::AtEnd(1));
+  EXPECT_EQ(dos::ReadLine(1), "B");
+  EXPECT_EQ(dos::ReadLine(1), "B");
+  EXPECT_EQ(dos::ReadLine(1), "BBBB");
+  EXPECT_EQ(dos::FilePosition(1), 23);
+  dos::CloseFile({1});
+}
+
 TEST_F(TextFileRead, WrittenLinesAndTheFileColumn) {
   dos::OpenFile("OUT.TXT", 2, dos::OpenMode::Output);
   dos::WriteFileText(2, "AB", false);
@@ -266,31 +285,48 @@ namespace {
 
 // What a text line reader must give from offset at of text without Ctrl-Z:
 // the line, and the offset after its line end.
-std::pair<std::string, size_t> ExpectedLine(const std::string& text, size_t at) {
+// The line at offset at of text and the offset after it: up to a line end,
+// or up to a Ctrl-Z, which is left in place (with 62 recorded).
+struct Expected {
+  std::string line;
+  size_t after;
+  bool atCtrlZ;
+};
+Expected ExpectedLine(const std::string& text, size_t at) {
   size_t end = at;
-  while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+  while (end < text.size() && text[end] != '\r' && text[end] != '\n' && text[end] != 0x1A) ++end;
+  if (end < text.size() && text[end] == 0x1A) return {text.substr(at, end - at), end, true};
   size_t next = end;
   if (next < text.size()) next += text[next] == '\r' && next + 1 < text.size() && text[next + 1] == '\n' ? 2 : 1;
-  return {text.substr(at, end - at), next};
+  return {text.substr(at, end - at), next, false};
 }
 
 }  // namespace
 
 TEST_F(TextFileRead, RandomLineEndsAndSeeksAgreeWithTheRule) {
   // CR, LF and CR LF in every mix, lines of random length around the
-  // read-ahead edges, seeks that make the reader start anywhere, and each
-  // line taken as a new text, into a reused one or as a view.
+  // read-ahead edges, seeks and byte reads that make the reader start
+  // anywhere (a line's end too), and each line taken as a new text, into a
+  // reused one or as a view. In the later rounds lines hold Ctrl-Zs: AtEnd
+  // takes one as the end of the data, and a line that runs into one stops
+  // short of it.
   unsigned seed = 20261231;
   auto next = [&seed](unsigned range) {
     seed = seed * 1103515245u + 12345u;
     return (seed >> 8) % range;
   };
-  for (int round = 0; round < 6; ++round) {
+  for (int round = 0; round < 8; ++round) {
+    // Lines longer than a piece in half the rounds; in the others many short
+    // lines and many more seeks.
+    const bool longLines = round % 2 == 0;
+    const unsigned seekChance = longLines ? 50 : 8;
+    const bool ctrlZs = round >= 4;
     std::string text;
     while (text.size() < 200000) {
       const unsigned kind = next(10);
-      const size_t length = kind == 0 ? 70000 + next(1000) : kind < 3 ? 0 : next(kind * 20);
+      const size_t length = kind == 0 && longLines ? 70000 + next(1000) : kind < 3 ? 0 : next(kind * 20);
       text.append(length, static_cast<char>('a' + round));
+      if (ctrlZs && length > 0 && next(4) == 0) text[text.size() - 1 - next(static_cast<unsigned>(length))] = 0x1A;
       const unsigned end = next(4);
       text += end == 0 ? "\r" : end == 1 ? "\n" : end == 2 ? "\r\n" : "\n\r";
     }
@@ -300,21 +336,35 @@ TEST_F(TextFileRead, RandomLineEndsAndSeeksAgreeWithTheRule) {
     size_t at = 0;
     std::string line;
     while (at < text.size()) {
-      if (next(50) == 0) {
+      if (next(seekChance) == 0) {
         at = next(static_cast<unsigned>(text.size()));
         dos::SeekTo(1, static_cast<int32_t>(at + 1));
+      } else if (next(50) == 0) {
+        std::string bytes(std::min<size_t>(next(3), text.size() - at), '.');
+        dos::ReadBytes(1, bytes);
+        ASSERT_EQ(bytes, text.substr(at, bytes.size())) << "round " << round << " offset " << at;
+        at += bytes.size();
+        if (at == text.size()) break;
       }
-      const auto [expected, after] = ExpectedLine(text, at);
-      ASSERT_FALSE(dos::AtEnd(1)) << "round " << round << " offset " << at;
+      const std::string where = "round " + std::to_string(round) + " offset " + std::to_string(at);
+      if (text[at] == 0x1A) {
+        ASSERT_TRUE(dos::AtEnd(1)) << where;
+        ASSERT_EQ(dos::FilePosition(1), static_cast<int32_t>(at + 2)) << where;
+        ++at;
+        continue;
+      }
+      const Expected expected = ExpectedLine(text, at);
+      ASSERT_FALSE(dos::AtEnd(1)) << where;
       // The three ways of taking a line must agree everywhere.
       switch (next(3)) {
         case 0: dos::ReadLine(1, line); break;
         case 1: line = dos::ReadLine(1); break;
         default: line = std::string(dos::ReadLineView(1)); break;
       }
-      ASSERT_EQ(line, expected) << "round " << round << " offset " << at;
-      ASSERT_EQ(dos::FilePosition(1), static_cast<int32_t>(after + 1)) << "round " << round << " offset " << at;
-      at = after;
+      ASSERT_EQ(dos::LastError(), expected.atCtrlZ ? 62 : 0) << where;
+      ASSERT_EQ(line, expected.line) << where;
+      ASSERT_EQ(dos::FilePosition(1), static_cast<int32_t>(expected.after + 1)) << where;
+      at = expected.after;
     }
     EXPECT_TRUE(dos::AtEnd(1));
     dos::CloseFile({1});
