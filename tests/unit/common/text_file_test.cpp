@@ -371,6 +371,29 @@ TEST_F(TextFileRead, RandomLineEndsAndSeeksAgreeWithTheRule) {
   }
 }
 
+TEST_F(TextFileRead, AFileWrittenThroughAnotherNumberIsReadAsItNowStands) {
+  // While a long file is read straight on, its next piece is read ahead
+  // meanwhile; a write over that piece through another number must show.
+  std::string text;
+  for (int i = 0; text.size() < 200000; ++i) text += "LINE " + std::to_string(i) + "\r\n";
+  WriteHostFile("LONG.TXT", text);
+  dos::OpenFile("LONG.TXT", 1, dos::OpenMode::Input);
+  ASSERT_EQ(dos::ReadLine(1), "LINE 0");
+  dos::OpenFile("LONG.TXT", 2, dos::OpenMode::Binary);
+  dos::SeekTo(2, 70001);
+  dos::WriteBytes(2, "CHANGED\r\n");
+  dos::CloseFile({2});
+  ASSERT_EQ(dos::LastError(), 0);
+  text.replace(70000, 9, "CHANGED\r\n");
+  size_t at = 8;
+  while (at < text.size()) {
+    const Expected expected = ExpectedLine(text, at);
+    ASSERT_EQ(dos::ReadLine(1), expected.line) << "offset " << at;
+    at = expected.after;
+  }
+  dos::CloseFile({1});
+}
+
 namespace {
 
 TEST_F(TextFileRead, ALineViewHoldsWhileOtherFilesAreReadAndWritten) {
