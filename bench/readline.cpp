@@ -43,7 +43,9 @@ int Make(const char* path, long mebibytes) {
 
 enum class Into { NewText, ReusedText, View };
 
-int Read(const char* path, Into into) {
+// One loop for each way, so that no way pays for the choice among them.
+template <Into into>
+int Read(const char* path) {
   const auto begin = std::chrono::steady_clock::now();
   dos::OpenFile(path, 1, dos::OpenMode::Input);
   if (dos::LastError() != 0) {
@@ -53,13 +55,13 @@ int Read(const char* path, Into into) {
   long long lines = 0, bytes = 0;
   std::string line;
   while (!dos::AtEnd(1)) {
-    switch (into) {
-      case Into::NewText: bytes += static_cast<long long>(dos::ReadLine(1).size()); break;
-      case Into::ReusedText:
-        dos::ReadLine(1, line);
-        bytes += static_cast<long long>(line.size());
-        break;
-      case Into::View: bytes += static_cast<long long>(dos::ReadLineView(1).size()); break;
+    if constexpr (into == Into::NewText) {
+      bytes += static_cast<long long>(dos::ReadLine(1).size());
+    } else if constexpr (into == Into::ReusedText) {
+      dos::ReadLine(1, line);
+      bytes += static_cast<long long>(line.size());
+    } else {
+      bytes += static_cast<long long>(dos::ReadLineView(1).size());
     }
     ++lines;
     if (dos::LastError() != 0 && dos::LastError() != 62) {  // a failed read, not the end of the text
@@ -97,9 +99,9 @@ int Bare(const char* path) {
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "make") return Make(argv[2], std::atol(argv[3]));
-  if (argc == 3 && std::string(argv[1]) == "read") return Read(argv[2], Into::NewText);
-  if (argc == 3 && std::string(argv[1]) == "reuse") return Read(argv[2], Into::ReusedText);
-  if (argc == 3 && std::string(argv[1]) == "view") return Read(argv[2], Into::View);
+  if (argc == 3 && std::string(argv[1]) == "read") return Read<Into::NewText>(argv[2]);
+  if (argc == 3 && std::string(argv[1]) == "reuse") return Read<Into::ReusedText>(argv[2]);
+  if (argc == 3 && std::string(argv[1]) == "view") return Read<Into::View>(argv[2]);
   if (argc == 3 && std::string(argv[1]) == "bare") return Bare(argv[2]);
   std::fprintf(stderr, "usage: readline make FILE MIB | readline read|reuse|view FILE | readline bare FILE\n");
   return 2;
