@@ -12,7 +12,6 @@
 #include "common/host.h"
 #include "common/line_ends.h"
 
-
 namespace dos {
 
 namespace {
@@ -189,18 +188,14 @@ inline size_t FirstOfLineEnd(const LineCursor& cursor) {
 }
 
 // The index in the read-ahead of the first CR or LF at or after index (which
-// lies within it; the line ends are marked): either ends a text line (a CR LF
-// pair is one line end). The size when none.
-inline size_t NextLineEnd(const FileSlot& slot, size_t index) {
+// lies within it), marking the piece's line ends first when that is still to
+// do: either ends a text line (a CR LF pair is one line end). The size when
+// none.
+size_t MarkedLineEnd(FileSlot& slot, size_t index) {
+  if (!slot.lineEndsReady) MarkLineEnds(slot);
   LineCursor cursor = CursorAt(slot, index);
   if (!FindLineEnd(slot, cursor, slot.cache.size())) return slot.cache.size();
   return FirstOfLineEnd(cursor);
-}
-
-// The same, marking the line ends of the piece first when that is still to do.
-size_t MarkedLineEnd(FileSlot& slot, size_t index) {
-  if (!slot.lineEndsReady) MarkLineEnds(slot);
-  return NextLineEnd(slot, index);
 }
 
 int64_t Length(FileSlot& slot) {
