@@ -12,6 +12,7 @@ namespace {
 struct Console {
   int32_t column = 0;
   bool inputEnded = false;
+  bool answerMissing = false;  // the last line read found the end at once
   std::string typedAhead;  // terminal keys read but not yet delivered
   // A question on redirected standard output is also shown on the terminal
   // the answer comes from: the text since the last line end is kept for
@@ -94,6 +95,14 @@ void WriteErrorLine(std::string_view text) {
   host::WriteStandard(2, line);
 }
 
+void WriteFatalLine(std::string_view text) {
+  WriteLine(text);
+  if (OutputIsTerminal() || host::OutputAndErrorShareFile()) return;
+  WriteErrorLine(text);
+}
+
+bool AnswerMissing() { return g_console.answerMissing; }
+
 void WriteNumber(int16_t number) { WriteLine(DecimalText(number) + " "); }
 
 int32_t ConsoleColumn() { return g_console.column; }
@@ -102,10 +111,12 @@ std::string ReadConsoleLine(int limit) {
   host::ReleaseKeyboard();
   ShowQuestionOnTerminal();
   std::string line;
-  for (;;) {
+  g_console.answerMissing = false;
+  for (bool first = true;; first = false) {
     const int byte = host::ReadStandardInputByte();
     if (byte < 0) {
       g_console.inputEnded = true;
+      g_console.answerMissing = first;
       break;
     }
     if (byte == '\n') break;

@@ -19,6 +19,11 @@ void WriteNumber(int16_t number);  // " 12 " / "-12 " and a line end
 // One line on standard error: what a user of this host must learn (why a
 // run failed) where the programs' own output has no line for it.
 void WriteErrorLine(std::string_view text);
+// A fatal message of a program's own design: on standard output as always,
+// and on standard error too when standard output is not a terminal (so that
+// the screen shows it while a log keeps it), unless both lead to the same
+// file or pipe, where it would stand twice.
+void WriteFatalLine(std::string_view text);
 
 // One line from standard input, at most limit characters kept. End of input
 // counts as an empty line. A line end follows on standard output unless both
@@ -28,6 +33,10 @@ void WriteErrorLine(std::string_view text);
 // already shows it; PollKey does the same, and the rest of that line (the
 // echoed answer) then goes to the terminal too.
 std::string ReadConsoleLine(int limit);
+// The last ReadConsoleLine found standard input at its end before a single
+// byte: nothing was typed at all, which is no answer (an empty line typed is
+// one).
+bool AnswerMissing();
 
 // The next key without waiting: "" when none, one byte, or NUL + scan code.
 // Ctrl-C typed at the terminal ends the program as it does at any other time.

@@ -110,6 +110,9 @@ inline constexpr std::string_view kLineEnd = "\n";
 #endif
 void WriteStandard(int stream, std::string_view bytes);  // 1 out, 2 error
 bool IsTerminal(int stream);                             // 0, 1, 2
+// Standard output and error lead to the same file or pipe (as after
+// `>log 2>&1`), so a line written to both would be there twice.
+bool OutputAndErrorShareFile();
 // Writes to the controlling terminal (/dev/tty); nothing when there is none.
 void WriteTerminal(std::string_view bytes);
 // Ends the program as the terminal's interrupt key (Ctrl-C) does.

@@ -326,6 +326,12 @@ void WriteStandard(int stream, std::string_view bytes) {
 
 bool IsTerminal(int stream) { return isatty(stream) == 1; }
 
+bool OutputAndErrorShareFile() {
+  struct stat out {}, error {};
+  if (fstat(1, &out) != 0 || fstat(2, &error) != 0) return false;
+  return out.st_dev == error.st_dev && out.st_ino == error.st_ino;
+}
+
 void WriteTerminal(std::string_view bytes) {
   const int fd = open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return;

@@ -498,6 +498,17 @@ bool IsTerminal(int stream) {
   return GetConsoleMode(StandardHandle(stream), &mode) != 0;
 }
 
+bool OutputAndErrorShareFile() {
+  const HANDLE out = StandardHandle(1), error = StandardHandle(2);
+  if (out == error) return true;
+  // A disk file is the same when its volume and index agree; a pipe or a
+  // console handed over twice shows as the same handle or cannot be told.
+  BY_HANDLE_FILE_INFORMATION first {}, second {};
+  if (!GetFileInformationByHandle(out, &first) || !GetFileInformationByHandle(error, &second)) return false;
+  return first.dwVolumeSerialNumber == second.dwVolumeSerialNumber &&
+         first.nFileIndexHigh == second.nFileIndexHigh && first.nFileIndexLow == second.nFileIndexLow;
+}
+
 int ReadStandardInputByte() {
   unsigned char byte = 0;
   DWORD n = 0;
