@@ -15,6 +15,7 @@ int16_t detail::TranslatedError(int raw) {
     case kRawAccessDenied: return 75;
     case kRawBadFileNumber: return 52;
     case kRawNoSuchDrive: return 68;
+    case kRawNotRegular: return 75;
     default: return static_cast<int16_t>(raw);
   }
 }

@@ -32,6 +32,13 @@ enum RawCode : int {
   kRawNumberInUse = 55,
   kRawShortWrite = 61,
   kRawShortRead = 62,
+  // Not DOS's own, but what DOS's sharing rules would have said: a file
+  // another run holds or changed under the name since it was read.
+  kRawLockingConflict = 85,
+  kRawSharingConflict = 86,
+  // A name that leads to a pipe, socket or device where a file is read:
+  // refused as DOS refuses a device it cannot read from.
+  kRawNotRegular = 1005,
 };
 
 // For the library: start an operation (LastError becomes 0) and record a

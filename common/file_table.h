@@ -9,6 +9,7 @@
 
 #include "common/dos_names.h"
 #include "common/files.h"
+#include "common/host.h"
 
 namespace dos {
 
@@ -69,11 +70,15 @@ struct FileSlot {
   // the name replaces only once everything is written.
   std::string newPath;
   std::string replaces;
+  host::Identity replacedFile;  // what replaces held when the text read from it was read
   int64_t writtenBackTo = 0;  // the new file's bytes up to here are on their way to the disk
 };
 
 struct FileTable {
   std::array<FileSlot, kFileSlots> slots;
+  // The file that each path (links followed) held when this run first read
+  // it, so that a replacement can tell that it still replaces that text.
+  std::unordered_map<std::string, host::Identity> firstRead;
 };
 
 FileTable& TheFileTable();

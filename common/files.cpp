@@ -6,11 +6,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/console.h"
 #include "common/dos_names.h"
 #include "common/errors.h"
 #include "common/file_table.h"
 #include "common/host.h"
 #include "common/line_ends.h"
+#include "common/system.h"
 
 namespace dos {
 
@@ -372,8 +374,15 @@ void OpenWith(std::string_view name, int number, OpenMode mode, host::Access acc
   bool regular = true;
   const int raw = host::Open(resolved.path, access, opened.handle, regular);
   if (raw != 0) {
+    if (raw == kRawNotRegular)
+      WriteErrorLine(ProgramName() + ": " + std::string(name) + " is a pipe, socket or device, not a file: not read");
     RecordError(raw);
     return;
+  }
+  if (mode != OpenMode::Output && regular) {
+    host::Identity identity;
+    if (host::IdentityOfHandle(opened.handle, identity) == 0)
+      g_table.firstRead.emplace(host::FinalPath(resolved.path), identity);
   }
   if (mode != OpenMode::Input) NoteOutputOpened();
   opened.regular = regular;
@@ -387,6 +396,10 @@ void OpenFile(std::string_view name, int number, OpenMode mode) {
            mode == OpenMode::Input    ? host::Access::Read
            : mode == OpenMode::Output ? host::Access::Create
                                       : host::Access::ReadWrite);
+}
+
+void OpenStreamFile(std::string_view name, int number) {
+  OpenWith(name, number, OpenMode::Input, host::Access::ReadStream);
 }
 
 void CreateOutputFile(std::string_view name, int number, bool mustBeNew) {
@@ -481,6 +494,10 @@ namespace {
     if (ctrlZ) take = NextCtrlZ(slot, offset) - offset;
     Keep(line, begin, take, tooLong);
     at += static_cast<int64_t>(take);
+    if (tooLong) {  // given up: reading on to the line's end may never end
+      slot.position = at;
+      return;
+    }
     if (ctrlZ) {
       RecordError(kRawShortRead);
       if (at == start) {

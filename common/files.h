@@ -22,7 +22,13 @@ constexpr int kFileSlots = 15;
 
 enum class OpenMode { Input, Output, Binary };
 
+// Input and Binary take a regular file (or NUL) only: a pipe, socket or
+// device, which may never end, is refused with access denied, and a line on
+// standard error names it.
 void OpenFile(std::string_view name, int number, OpenMode mode);
+// Opens for input a file, or a pipe or FIFO whose writer ends it (a
+// description file that a shell hands over as <(...)).
+void OpenStreamFile(std::string_view name, int number);
 // Closes the numbers given; no numbers closes all 15.
 void CloseFile(std::initializer_list<int> numbers = {});
 // Lowest free file number, 0 when all are in use.

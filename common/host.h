@@ -50,6 +50,29 @@ bool IsLink(const std::string& path);          // the entry itself is a symbolic
 // A character or block device (the entry itself): never deleted or renamed.
 bool IsDevice(const std::string& path);
 bool SameFile(const std::string& first, const std::string& second);  // both exist
+// Whether the entry itself (a link not followed) is there: 0 with exists
+// set or cleared, or the raw code of a look that failed and so tells
+// nothing (only "no such file" or "not a folder" on the way means absent).
+int LookAt(const std::string& path, bool& exists);
+// What tells one file from another, or from itself after a change: where it
+// lives, its size and its modification time. A missing file is an identity
+// too (exists false), so that a file that appeared is a change.
+struct Identity {
+  bool exists = false;
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  int64_t size = 0;
+  int64_t modifiedNanos = 0;
+  bool operator==(const Identity&) const = default;
+};
+int IdentityOf(const std::string& path, Identity& identity);  // links followed; 0 or the raw code
+int IdentityOfHandle(int handle, Identity& identity);
+// Runs of this suite that replace files in one folder take turns: the lock
+// is held while a run checks that a file is still the one it read and puts
+// its new text in place, a few calls long. 0 with the lock, or the raw code;
+// a lock held by another run past a few seconds gives 85 (locking conflict).
+int LockFolder(const std::string& folder, int& lock);
+void UnlockFolder(int lock);
 bool ModificationTime(const std::string& path, time_t& seconds);
 // What one look at a path (links followed) tells: its kind and its
 // modification time, also to the nanosecond for telling changes apart.
@@ -65,7 +88,10 @@ int64_t NowNanos();
 // Files. Handles are the host's descriptors; all return the raw code (0 ok).
 // Create empties an existing file; CreateNoLink too, but refuses a link at
 // the last component; CreateNew refuses anything that is there.
-enum class Access { Read, ReadWrite, Create, CreateNoLink, CreateNew };
+// Read and ReadWrite take regular files only: a pipe, socket or device may
+// never end (kRawNotRegular); ReadStream also takes a pipe or FIFO, whose
+// writer ends it.
+enum class Access { Read, ReadStream, ReadWrite, Create, CreateNoLink, CreateNew };
 int Open(const std::string& path, Access access, int& handle, bool& isRegularFile);
 int Close(int handle);
 // Read at an offset (sequentially when the handle cannot seek).
@@ -101,6 +127,18 @@ std::string FinalPath(const std::string& path);
 // at a time; registered once created, forgotten once renamed or removed.
 void RemoveOnInterrupt(const std::string& path);
 void KeepOnInterrupt(const std::string& path);
+// While one of these lives, the ending signals wait: a new file and its
+// registration above come about together or not at all.
+class EndingSignalsHeld {
+ public:
+  EndingSignalsHeld();
+  ~EndingSignalsHeld();
+  EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+  EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+
+ private:
+  alignas(16) unsigned char saved_[128];  // the host's signal mask
+};
 
 // Standard streams and the terminal.
 #ifdef _WIN32

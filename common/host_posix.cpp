@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -135,6 +136,68 @@ bool IsDevice(const std::string& path) {
   return lstat(path.c_str(), &info) == 0 && (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode));
 }
 
+int LookAt(const std::string& path, bool& exists) {
+  struct stat info {};
+  exists = lstat(path.c_str(), &info) == 0;
+  if (exists || errno == ENOENT || errno == ENOTDIR) return 0;
+  return RawFromErrno(errno);
+}
+
+namespace {
+Identity IdentityFrom(const struct stat& info) {
+  Identity identity;
+  identity.exists = true;
+  identity.device = static_cast<uint64_t>(info.st_dev);
+  identity.inode = static_cast<uint64_t>(info.st_ino);
+  identity.size = static_cast<int64_t>(info.st_size);
+  identity.modifiedNanos = static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+  return identity;
+}
+}  // namespace
+
+int IdentityOf(const std::string& path, Identity& identity) {
+  identity = Identity{};
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0) return errno == ENOENT || errno == ENOTDIR ? 0 : RawFromErrno(errno);
+  identity = IdentityFrom(info);
+  return 0;
+}
+
+int IdentityOfHandle(int handle, Identity& identity) {
+  identity = Identity{};
+  struct stat info {};
+  if (fstat(handle, &info) != 0) return RawFromErrno(errno);
+  identity = IdentityFrom(info);
+  return 0;
+}
+
+int LockFolder(const std::string& folder, int& lock) {
+  lock = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (lock < 0) return RawFromErrno(errno);
+  // A commit is a few calls long: a lock held for seconds is a run that
+  // hangs, and waiting on it for ever would hang this one too.
+  constexpr int kTries = 500;
+  for (int attempt = 0; attempt < kTries; ++attempt) {
+    if (flock(lock, LOCK_EX | LOCK_NB) == 0) return 0;
+    if (errno != EWOULDBLOCK && errno != EINTR) {
+      // A file system without locks: the check alone must do.
+      if (errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS) return 0;
+      const int raw = RawFromErrno(errno);
+      close(lock);
+      lock = -1;
+      return raw;
+    }
+    usleep(10000);
+  }
+  close(lock);
+  lock = -1;
+  return kRawLockingConflict;
+}
+
+void UnlockFolder(int lock) {
+  if (lock >= 0) close(lock);  // closing lets the lock go
+}
+
 bool SameFile(const std::string& first, const std::string& second) {
   struct stat a {}, b {};
   return stat(first.c_str(), &a) == 0 && stat(second.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
@@ -167,7 +230,9 @@ int64_t NowNanos() {
 int Open(const std::string& path, Access access, int& handle, bool& isRegularFile) {
   int flags = O_CLOEXEC;
   switch (access) {
-    case Access::Read: flags |= O_RDONLY; break;
+    // Not waiting at the open for a FIFO's writer: it is refused below.
+    case Access::Read: flags |= O_RDONLY | O_NONBLOCK; break;
+    case Access::ReadStream: flags |= O_RDONLY; break;
     case Access::ReadWrite: flags |= O_RDWR | O_CREAT; break;
     case Access::Create: flags |= O_RDWR | O_CREAT | O_TRUNC; break;
     case Access::CreateNoLink: flags |= O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW; break;
@@ -178,16 +243,23 @@ int Open(const std::string& path, Access access, int& handle, bool& isRegularFil
   handle = open(path.c_str(), flags, 0666);
   if (handle < 0) return RawFromErrno(errno);
   struct stat info {};
-  if (fstat(handle, &info) != 0) {
-    const int raw = RawFromErrno(errno);
+  const bool created = access == Access::CreateNew;
+  // A file made here and given up again must not stay behind.
+  const auto giveUp = [&](int raw) {
     close(handle);
+    if (created) unlink(path.c_str());
     return raw;
-  }
-  if (S_ISDIR(info.st_mode)) {
-    close(handle);
-    return kRawAccessDenied;
-  }
+  };
+  if (fstat(handle, &info) != 0) return giveUp(RawFromErrno(errno));
+  if (S_ISDIR(info.st_mode)) return giveUp(kRawAccessDenied);
   isRegularFile = S_ISREG(info.st_mode);
+  // A FIFO or socket may never end; a device opened to read and write
+  // (/dev/full as a test of a full disk) has an end of its own.
+  const bool endless = S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode);
+  if (access == Access::Read && !isRegularFile) return giveUp(kRawNotRegular);
+  if (access == Access::ReadWrite && endless) return giveUp(kRawNotRegular);
+  if (access == Access::ReadStream && !isRegularFile && !S_ISFIFO(info.st_mode)) return giveUp(kRawNotRegular);
+  if (access == Access::Read) fcntl(handle, F_SETFL, fcntl(handle, F_GETFL) & ~O_NONBLOCK);
   return 0;
 }
 
@@ -474,6 +546,16 @@ void RemoveOnInterrupt(const std::string& path) {
     return;
   }
 }
+
+EndingSignalsHeld::EndingSignalsHeld() {
+  static_assert(sizeof(sigset_t) <= sizeof saved_);
+  sigset_t ending;
+  sigemptyset(&ending);
+  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&ending, signal);
+  sigprocmask(SIG_BLOCK, &ending, reinterpret_cast<sigset_t*>(saved_));
+}
+
+EndingSignalsHeld::~EndingSignalsHeld() { sigprocmask(SIG_SETMASK, reinterpret_cast<sigset_t*>(saved_), nullptr); }
 
 void KeepOnInterrupt(const std::string& path) {
   for (int i = 0; i < InterruptRemovals::kSlots; ++i)

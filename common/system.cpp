@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <exception>
+#include <new>
 
+#include "common/console.h"
 #include "common/dos_names.h"
 #include "common/dosbox.h"
 #include "common/errors.h"
@@ -94,9 +97,49 @@ bool IsBatchFile(std::string_view name) {
 }
 }  // namespace
 
+namespace {
+[[noreturn]] void StopAbruptly(std::string_view why) {
+  // What follows may need a little memory itself; failing again ends here.
+  std::set_new_handler(nullptr);
+  std::set_terminate(std::abort);
+  DiscardAllReplacements();
+  WriteErrorLine(ProgramName() + ": " + std::string(why));
+  host::Exit(1);
+}
+
+[[noreturn]] void OutOfMemory() { StopAbruptly("Not enough memory"); }
+
+[[noreturn]] void Uncaught() {
+  std::string why = "stopped by an internal error";
+  if (const std::exception_ptr current = std::current_exception()) {
+    try {
+      std::rethrow_exception(current);
+    } catch (const std::bad_alloc&) {
+      why = "Not enough memory";
+    } catch (const std::exception& error) {
+      why += std::string(": ") + error.what();
+    } catch (...) {
+    }
+  }
+  StopAbruptly(why);
+}
+}  // namespace
+
 void StartProgram(int argc, char** argv) {
   host::OpenStandardStreams();
   host::SetArguments(argc, argv);
+  std::set_new_handler(OutOfMemory);
+  std::set_terminate(Uncaught);
+}
+
+std::string ProgramName() {
+  const std::vector<std::string>& arguments = host::Arguments();
+  std::string name = arguments.empty() ? std::string() : arguments.front();
+  const size_t slash = name.find_last_of("/\\");
+  if (slash != std::string::npos) name.erase(0, slash + 1);
+  const size_t dot = name.rfind('.');
+  if (dot != std::string::npos && dot > 0 && UpperCase(name.substr(dot)) == ".EXE") name.erase(dot);
+  return name;
 }
 
 void EndProgram(int exitCode) {

@@ -12,8 +12,15 @@
 
 namespace dos {
 
-// Must be called first by main: records the arguments for CommandTail.
+// Must be called first by main: records the arguments for CommandTail. From
+// then on a request for memory that cannot be met, or an exception nobody
+// caught, ends the program with "<name>: Not enough memory" (or the
+// exception's text) on standard error and exit code 1, every output not yet
+// committed left as it was.
 void StartProgram(int argc, char** argv);
+// The running program's name as its users call it ("numshear"), for the
+// lines it writes on standard error.
+std::string ProgramName();
 // Sends buffered file output, closes the files and ends with the exit code.
 [[noreturn]] void EndProgram(int exitCode = 0);
 

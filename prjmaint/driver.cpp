@@ -82,7 +82,7 @@ void RunMake(MakeState& state) {
     dos::WriteLine(state.descFileName + " not found!");
     StopMake(state, 1);
   }
-  dos::OpenFile(state.descFileName, kDescFile, dos::OpenMode::Input);
+  dos::OpenStreamFile(state.descFileName, kDescFile);
   if (dos::LastError() != 0) {
     // Found but unreadable: reading nothing and ending with 0 would report
     // success for a build that never happened.

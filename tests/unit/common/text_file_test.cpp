@@ -258,13 +258,15 @@ TEST_F(TextFileRead, WrittenLinesAndTheFileColumn) {
 
 namespace {
 
-// A line longer than the library keeps (64 MiB) is dropped as a whole with
-// 14, and reading goes on after it; a line of exactly the limit is kept.
+// A line longer than the library keeps (64 MiB) is given up with 14 as soon
+// as the limit is passed, without reading on to its end (which a file of
+// no line end might never reach); a line of exactly the limit is kept.
 TEST_F(TextFileRead, AnOverlongLineIsDroppedWith14) {
   constexpr size_t kLimit = 64 * 1024 * 1024;
+  constexpr size_t kPast = 4 * 1024 * 1024;
   {
     std::ofstream out("HUGE.TXT", std::ios::binary);
-    out << "A\r\n" << std::string(kLimit, 'x') << "\r\n" << std::string(kLimit + 1, 'y') << "\r\nB";
+    out << "A\r\n" << std::string(kLimit, 'x') << "\r\n" << std::string(kLimit + kPast, 'y') << "\r\nB";
   }
   dos::OpenFile("HUGE.TXT", 1, dos::OpenMode::Input);
   EXPECT_EQ(dos::ReadLine(1), "A");
@@ -274,9 +276,10 @@ TEST_F(TextFileRead, AnOverlongLineIsDroppedWith14) {
   EXPECT_EQ(dos::ReadLine(1), "");
   EXPECT_EQ(dos::LastError(), 14);
   EXPECT_EQ(dos::ErrorMessage(14), "Out of string space");
-  EXPECT_EQ(dos::FilePosition(1), static_cast<int32_t>(3 + kLimit + 2 + kLimit + 1 + 2 + 1));
-  EXPECT_EQ(dos::ReadLine(1), "B");
-  EXPECT_EQ(dos::LastError(), 62);
+  const int64_t lineStart = 3 + kLimit + 2;
+  // Stopped within a piece of read-ahead of the limit, not at the line's end.
+  EXPECT_GT(dos::FilePosition(1), lineStart + static_cast<int64_t>(kLimit));
+  EXPECT_LT(dos::FilePosition(1), lineStart + static_cast<int64_t>(kLimit) + 1024 * 1024);
 }
 
 }  // namespace
