@@ -17,6 +17,11 @@
  *                        link    link, linkat
  *                        unlink  unlink, unlinkat
  *                        open    open, openat, creat (of any mode)
+ *                        stat    stat, fstatat (a path, links followed)
+ *                        lstat   lstat, fstatat with AT_SYMLINK_NOFOLLOW
+ *                        fstat   fstat (a descriptor)
+ *                        opendir opendir (a folder listed)
+ *                        fchmod  fchmod, chmod
  *   FAULT_PATH         a substring of the file's path (for a descriptor, the
  *                      path it was opened under as /proc/self/fd shows it;
  *                      for rename and link, either name). Empty or unset:
@@ -37,7 +42,11 @@
  *   FAULT_ACTION       "fail" (default); "kill": the matching call raises
  *                      SIGKILL instead of failing, so a program can be
  *                      killed at an exact point of its work ("interrupt"
- *                      and "terminate" raise SIGINT and SIGTERM instead); "log": the
+ *                      and "terminate" raise SIGINT and SIGTERM instead; a
+ *                      program that holds the signal for the moment goes on
+ *                      with the call done as usual); "kill-after",
+ *                      "interrupt-after", "terminate-after": the same signal
+ *                      right after the call was done; "log": the
  *                      call only goes into FAULT_LOG and succeeds (to count
  *                      the points where a kill could fall).
  *   FAULT_LOG          a file to which one line "OP PATH" is appended for
@@ -58,6 +67,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
+#include <dirent.h>
 
 enum {
   OP_READ = 1 << 0,
@@ -68,13 +78,20 @@ enum {
   OP_LINK = 1 << 5,
   OP_UNLINK = 1 << 6,
   OP_OPEN = 1 << 7,
+  OP_STAT = 1 << 8,
+  OP_LSTAT = 1 << 9,
+  OP_FSTAT = 1 << 10,
+  OP_OPENDIR = 1 << 11,
+  OP_FCHMOD = 1 << 12,
 };
 
 static const struct {
   const char* name;
   int op;
 } kOps[] = {{"read", OP_READ},     {"write", OP_WRITE}, {"fsync", OP_FSYNC},   {"close", OP_CLOSE},
-            {"rename", OP_RENAME}, {"link", OP_LINK},   {"unlink", OP_UNLINK}, {"open", OP_OPEN}};
+            {"rename", OP_RENAME}, {"link", OP_LINK},   {"unlink", OP_UNLINK}, {"open", OP_OPEN},
+            {"stat", OP_STAT},     {"lstat", OP_LSTAT}, {"fstat", OP_FSTAT},   {"opendir", OP_OPENDIR},
+            {"fchmod", OP_FCHMOD}};
 
 static const struct {
   const char* name;
@@ -93,6 +110,8 @@ static struct {
   long long afterCalls;
   long long times; /* -1: unlimited */
   int kill;  /* the signal a matching call raises, 0 for none */
+  int killAfter; /* raised once the call was done rather than before it */
+  int pending;   /* the signal to raise when the current call returns */
   int logOnly;
   const char* log;
   long long matched;
@@ -129,10 +148,19 @@ static void Setup(void) {
   const char* times = getenv("FAULT_TIMES");
   g.times = times != NULL && *times != '\0' ? atoll(times) : -1;
   const char* action = getenv("FAULT_ACTION");
-  g.kill = action != NULL && strcmp(action, "kill") == 0 ? SIGKILL
-           : action != NULL && strcmp(action, "interrupt") == 0 ? SIGINT
-           : action != NULL && strcmp(action, "terminate") == 0 ? SIGTERM
-                                                                 : 0;
+  char base[32] = "";
+  if (action != NULL) {
+    snprintf(base, sizeof base, "%s", action);
+    char* after = strstr(base, "-after");
+    if (after != NULL && after[6] == '\0') {
+      *after = '\0';
+      g.killAfter = 1;
+    }
+  }
+  g.kill = strcmp(base, "kill") == 0        ? SIGKILL
+           : strcmp(base, "interrupt") == 0 ? SIGINT
+           : strcmp(base, "terminate") == 0 ? SIGTERM
+                                            : 0;
   g.logOnly = action != NULL && strcmp(action, "log") == 0;
   g.log = getenv("FAULT_LOG");
   if (g.log != NULL && *g.log == '\0') g.log = NULL;
@@ -182,10 +210,33 @@ static int Strikes(const char* op, const char* path) {
   if (g.times >= 0 && index >= g.afterCalls + g.times) return 0;
   Log(op, path);
   if (g.logOnly) return 0;
-  if (g.kill) raise(g.kill);
+  if (g.kill && g.killAfter) {
+    g.pending = g.kill;
+    return 0;
+  }
+  if (g.kill) {
+    raise(g.kill);
+    return 0;  /* the signal was held: the call goes on */
+  }
   errno = g.error;
   return 1;
 }
+
+/* After a call done: the signal due right after it. */
+static void After(void) {
+  if (!g.pending) return;
+  const int signal = g.pending, error = errno;
+  g.pending = 0;
+  raise(signal);
+  errno = error;
+}
+
+#define PASS(call)                   \
+  do {                               \
+    __typeof__(call) result_ = call; \
+    After();                         \
+    return result_;                  \
+  } while (0)
 
 /* For reads and writes: 1 when the call fails, else the count to transfer
  * (perhaps cut short at the byte limit) in *count. */
@@ -223,7 +274,7 @@ static int OnPaths(int op, const char* name, const char* first, const char* seco
 ssize_t read(int fd, void* buffer, size_t count) {
   REAL(read);
   if (Transfer(OP_READ, "read", fd, -1, &count)) return -1;
-  return real_read(fd, buffer, count);
+  PASS(real_read(fd, buffer, count));
 }
 
 ssize_t __read_chk(int fd, void* buffer, size_t count, size_t size) {
@@ -234,7 +285,7 @@ ssize_t __read_chk(int fd, void* buffer, size_t count, size_t size) {
 ssize_t pread(int fd, void* buffer, size_t count, off_t offset) {
   REAL(pread);
   if (Transfer(OP_READ, "read", fd, offset, &count)) return -1;
-  return real_pread(fd, buffer, count, offset);
+  PASS(real_pread(fd, buffer, count, offset));
 }
 
 ssize_t pread64(int fd, void* buffer, size_t count, off_t offset) { return pread(fd, buffer, count, offset); }
@@ -252,13 +303,13 @@ ssize_t __pread64_chk(int fd, void* buffer, size_t count, off_t offset, size_t s
 ssize_t write(int fd, const void* data, size_t count) {
   REAL(write);
   if (Transfer(OP_WRITE, "write", fd, -1, &count)) return -1;
-  return real_write(fd, data, count);
+  PASS(real_write(fd, data, count));
 }
 
 ssize_t pwrite(int fd, const void* data, size_t count, off_t offset) {
   REAL(pwrite);
   if (Transfer(OP_WRITE, "write", fd, offset, &count)) return -1;
-  return real_pwrite(fd, data, count, offset);
+  PASS(real_pwrite(fd, data, count, offset));
 }
 
 ssize_t pwrite64(int fd, const void* data, size_t count, off_t offset) { return pwrite(fd, data, count, offset); }
@@ -266,13 +317,13 @@ ssize_t pwrite64(int fd, const void* data, size_t count, off_t offset) { return 
 int fsync(int fd) {
   REAL(fsync);
   if (OnFd(OP_FSYNC, "fsync", fd)) return -1;
-  return real_fsync(fd);
+  PASS(real_fsync(fd));
 }
 
 int fdatasync(int fd) {
   REAL(fdatasync);
   if (OnFd(OP_FSYNC, "fsync", fd)) return -1;
-  return real_fdatasync(fd);
+  PASS(real_fdatasync(fd));
 }
 
 int close(int fd) {
@@ -283,49 +334,49 @@ int close(int fd) {
     errno = error;
     return -1;
   }
-  return real_close(fd);
+  PASS(real_close(fd));
 }
 
 int rename(const char* from, const char* to) {
   REAL(rename);
   if (OnPaths(OP_RENAME, "rename", from, to)) return -1;
-  return real_rename(from, to);
+  PASS(real_rename(from, to));
 }
 
 int renameat(int fromDir, const char* from, int toDir, const char* to) {
   REAL(renameat);
   if (OnPaths(OP_RENAME, "rename", from, to)) return -1;
-  return real_renameat(fromDir, from, toDir, to);
+  PASS(real_renameat(fromDir, from, toDir, to));
 }
 
 int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned int flags) {
   REAL(renameat2);
   if (OnPaths(OP_RENAME, "rename", from, to)) return -1;
-  return real_renameat2(fromDir, from, toDir, to, flags);
+  PASS(real_renameat2(fromDir, from, toDir, to, flags));
 }
 
 int link(const char* from, const char* to) {
   REAL(link);
   if (OnPaths(OP_LINK, "link", from, to)) return -1;
-  return real_link(from, to);
+  PASS(real_link(from, to));
 }
 
 int linkat(int fromDir, const char* from, int toDir, const char* to, int flags) {
   REAL(linkat);
   if (OnPaths(OP_LINK, "link", from, to)) return -1;
-  return real_linkat(fromDir, from, toDir, to, flags);
+  PASS(real_linkat(fromDir, from, toDir, to, flags));
 }
 
 int unlink(const char* path) {
   REAL(unlink);
   if (OnPaths(OP_UNLINK, "unlink", path, NULL)) return -1;
-  return real_unlink(path);
+  PASS(real_unlink(path));
 }
 
 int unlinkat(int dir, const char* path, int flags) {
   REAL(unlinkat);
   if (OnPaths(OP_UNLINK, "unlink", path, NULL)) return -1;
-  return real_unlinkat(dir, path, flags);
+  PASS(real_unlinkat(dir, path, flags));
 }
 
 static mode_t ModeOf(int flags, va_list arguments) {
@@ -339,7 +390,7 @@ int open(const char* path, int flags, ...) {
   const mode_t mode = ModeOf(flags, arguments);
   va_end(arguments);
   if (OnPaths(OP_OPEN, "open", path, NULL)) return -1;
-  return real_open(path, flags, mode);
+  PASS(real_open(path, flags, mode));
 }
 
 int open64(const char* path, int flags, ...) {
@@ -357,7 +408,7 @@ int openat(int dir, const char* path, int flags, ...) {
   const mode_t mode = ModeOf(flags, arguments);
   va_end(arguments);
   if (OnPaths(OP_OPEN, "open", path, NULL)) return -1;
-  return real_openat(dir, path, flags, mode);
+  PASS(real_openat(dir, path, flags, mode));
 }
 
 int openat64(int dir, const char* path, int flags, ...) {
@@ -369,3 +420,71 @@ int openat64(int dir, const char* path, int flags, ...) {
 }
 
 int creat(const char* path, mode_t mode) { return open(path, O_CREAT | O_WRONLY | O_TRUNC, mode); }
+
+int stat(const char* path, struct stat* info) {
+  REAL(stat);
+  if (OnPaths(OP_STAT, "stat", path, NULL)) return -1;
+  PASS(real_stat(path, info));
+}
+
+int stat64(const char* path, struct stat64* info) {
+  REAL(stat64);
+  if (OnPaths(OP_STAT, "stat", path, NULL)) return -1;
+  PASS(real_stat64(path, info));
+}
+
+int lstat(const char* path, struct stat* info) {
+  REAL(lstat);
+  if (OnPaths(OP_LSTAT, "lstat", path, NULL)) return -1;
+  PASS(real_lstat(path, info));
+}
+
+int lstat64(const char* path, struct stat64* info) {
+  REAL(lstat64);
+  if (OnPaths(OP_LSTAT, "lstat", path, NULL)) return -1;
+  PASS(real_lstat64(path, info));
+}
+
+int fstatat(int dir, const char* path, struct stat* info, int flags) {
+  REAL(fstatat);
+  const int op = flags & AT_SYMLINK_NOFOLLOW ? OP_LSTAT : OP_STAT;
+  if (OnPaths(op, op == OP_LSTAT ? "lstat" : "stat", path, NULL)) return -1;
+  PASS(real_fstatat(dir, path, info, flags));
+}
+
+int fstatat64(int dir, const char* path, struct stat64* info, int flags) {
+  REAL(fstatat64);
+  const int op = flags & AT_SYMLINK_NOFOLLOW ? OP_LSTAT : OP_STAT;
+  if (OnPaths(op, op == OP_LSTAT ? "lstat" : "stat", path, NULL)) return -1;
+  PASS(real_fstatat64(dir, path, info, flags));
+}
+
+int fstat(int fd, struct stat* info) {
+  REAL(fstat);
+  if (OnFd(OP_FSTAT, "fstat", fd)) return -1;
+  PASS(real_fstat(fd, info));
+}
+
+int fstat64(int fd, struct stat64* info) {
+  REAL(fstat64);
+  if (OnFd(OP_FSTAT, "fstat", fd)) return -1;
+  PASS(real_fstat64(fd, info));
+}
+
+DIR* opendir(const char* path) {
+  REAL(opendir);
+  if (OnPaths(OP_OPENDIR, "opendir", path, NULL)) return NULL;
+  PASS(real_opendir(path));
+}
+
+int fchmod(int fd, mode_t mode) {
+  REAL(fchmod);
+  if (OnFd(OP_FCHMOD, "fchmod", fd)) return -1;
+  PASS(real_fchmod(fd, mode));
+}
+
+int chmod(const char* path, mode_t mode) {
+  REAL(chmod);
+  if (OnPaths(OP_FCHMOD, "fchmod", path, NULL)) return -1;
+  PASS(real_chmod(path, mode));
+}

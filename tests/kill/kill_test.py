@@ -3,10 +3,12 @@
 of its work, leaves under each name either the old text or the complete new
 one; ended by Ctrl-C or SIGTERM it also leaves no new file beside them.
 
-A program's file operations that change something (writes, syncs, closes,
-renames, links, deletes) are counted in one undisturbed run; then, for points
-drawn from the seed (and the first and the last), the program runs again on
-the same files and the fault-injection library kills it at that operation.
+A program's file operations that change something (opens, writes, syncs,
+closes, renames, links, deletes) are counted in one undisturbed run; then, at
+every one of them, the program runs again on the same files and the
+fault-injection library kills it there; for points drawn from the seed (and
+the first and the last) it is also interrupted or terminated there, before
+the operation or right after it.
 Afterwards every output must hold its old text or exactly what the
 undisturbed run wrote, and every input must be unchanged. A new file left
 beside an output is allowed (a killed run cannot remove it); for NUMSHEAR
@@ -26,7 +28,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "fixtures"))
 import make_odb  # noqa: E402
 
-OPERATIONS = "write,fsync,close,rename,link,unlink"
+OPERATIONS = "open,write,fsync,close,rename,link,unlink"
 
 
 def crlf_lines(lines):
@@ -36,6 +38,14 @@ def crlf_lines(lines):
 def litmover_setup():
     source = crlf_lines(f'PRINT "Literal number {n % 700}"; X$; "and some more text"'
                         for n in range(40000))
+    files = {"PROG.BAS": source, "PROG.BA$": b"old target\r\n", "PROG.OB$": b"\x80old object",
+             "PROG.BI$": b"old include\r\n"}
+    return files, ["PROG;"], b"", ["PROG.BA$", "PROG.OB$", "PROG.BI$"]
+
+
+def litmover_reprocess_setup():
+    # More distinct literals than the first pass has room for: a second pass.
+    source = crlf_lines(f'PRINT "Literal number {n % 900}"; X$' for n in range(3000))
     files = {"PROG.BAS": source, "PROG.BA$": b"old target\r\n", "PROG.OB$": b"\x80old object",
              "PROG.BI$": b"old include\r\n"}
     return files, ["PROG;"], b"", ["PROG.BA$", "PROG.OB$", "PROG.BI$"]
@@ -121,10 +131,11 @@ def check_program(name, program, fault, setup, seed, points):
             failures.append(f"{name}: the undisturbed run did not change {output}")
 
     draw = random.Random(seed)
-    chosen = sorted(set([0, calls - 1] + draw.sample(range(calls), min(points, calls))))
+    chosen = list(range(calls)) if points <= 0 else sorted(
+        set([0, calls - 1] + draw.sample(range(calls), min(points, calls))))
     # Ctrl-C and SIGTERM let the program remove its new files on the way out.
     ends = [("kill", point) for point in chosen]
-    for action in ("interrupt", "terminate"):
+    for action in ("interrupt", "terminate", "interrupt-after", "terminate-after", "kill-after"):
         ends += [(action, point) for point in sorted(set([0, calls - 1] + draw.sample(range(calls), min(3, calls))))]
     for action, point in ends:
         work = prepare(files)
@@ -143,7 +154,7 @@ def check_program(name, program, fault, setup, seed, points):
             elif file in files:
                 if data != files[file]:
                     failures.append(f"{where}: the input {file} was changed")
-            elif action != "kill" or not any(file.startswith(output + ".~") for output in outputs):
+            elif not action.startswith("kill") or not any(file.startswith(output + ".~") for output in outputs):
                 failures.append(f"{where}: {file} was left behind")
         for file in files:
             if file in outputs and file not in after and file != "PROG.BAK":
@@ -166,12 +177,13 @@ def main():
     parser.add_argument("--bin-dir", required=True)
     parser.add_argument("--fault", required=True)
     parser.add_argument("--seed", type=int, default=1)
-    parser.add_argument("--points", type=int, default=16)
+    parser.add_argument("--points", type=int, default=0, help="kill points drawn; 0: every operation")
     options = parser.parse_args()
     options.bin_dir = os.path.abspath(options.bin_dir)
     options.fault = os.path.abspath(options.fault)
     programs = [
         ("litmover", "litmover/litmover", litmover_setup()),
+        ("litmover reprocessing", "litmover/litmover", litmover_reprocess_setup()),
         ("rejoin", "rejoin/rejoin", rejoin_setup()),
         ("numshear", "numshear/numshear", numshear_setup(False)),
         ("numshear with backup", "numshear/numshear", numshear_setup(True)),
