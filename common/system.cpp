@@ -98,6 +98,8 @@ bool IsBatchFile(std::string_view name) {
 }  // namespace
 
 namespace {
+std::string g_programFile;  // as the program was started, for its name
+
 [[noreturn]] void StopAbruptly(std::string_view why) {
   // What follows may need a little memory itself; failing again ends here.
   std::set_new_handler(nullptr);
@@ -126,6 +128,7 @@ namespace {
 }  // namespace
 
 void StartProgram(int argc, char** argv) {
+  g_programFile = argc > 0 && argv[0] != nullptr ? argv[0] : "";
   host::OpenStandardStreams();
   host::SetArguments(argc, argv);
   std::set_new_handler(OutOfMemory);
@@ -133,8 +136,7 @@ void StartProgram(int argc, char** argv) {
 }
 
 std::string ProgramName() {
-  const std::vector<std::string>& arguments = host::Arguments();
-  std::string name = arguments.empty() ? std::string() : arguments.front();
+  std::string name = g_programFile;
   const size_t slash = name.find_last_of("/\\");
   if (slash != std::string::npos) name.erase(0, slash + 1);
   const size_t dot = name.rfind('.');
