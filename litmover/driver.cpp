@@ -76,6 +76,18 @@ int32_t RaisedCapacity(const State& state) {
   return raised;
 }
 
+// The end of a run that got through its passes: what the outputs lack is
+// said, and makes the exit code 1.
+[[noreturn]] void EndRun(const State& state, int exitCode) {
+  if (state.textCutAtLine != 0) {
+    dos::WriteErrorLine("litmover: the text after the Ctrl-Z in line" +
+                        dos::DecimalText(state.textCutAtLine) + " of " + state.arguments.source +
+                        " was left out");
+    exitCode = 1;
+  }
+  dos::EndProgram(exitCode);
+}
+
 void ClearPassCounts(State& state) {
   state.literalTable.Release();
   state.excludedLineCounts = {};
@@ -130,7 +142,7 @@ void Run(State& state) {
   for (;;) {
     RunPass(state);
     const int32_t overflow = state.literalTable.OverflowCount();
-    if (overflow == 0) dos::EndProgram(state.literalTable.SegmentFullCount() == 0 ? 0 : 1);
+    if (overflow == 0) EndRun(state, state.literalTable.SegmentFullCount() == 0 ? 0 : 1);
 
     dos::Beep();
     dos::WriteLine();
@@ -142,7 +154,7 @@ void Run(State& state) {
       dos::WriteLine(dos::Blanks(5) +
                      " You may run LITMOVER again using a larger number for `MaxLiterals'.");
       dos::WriteLine();
-      dos::EndProgram(1);
+      EndRun(state, 1);
     }
     state.arguments.maxLiterals = static_cast<int16_t>(raised);
     dos::WriteText(dos::Blanks(5) + " REPROCESSING  with MaxLiterals =");
