@@ -6,6 +6,7 @@
 #include "common/console.h"
 #include "common/files.h"
 #include "common/screen.h"
+#include "common/system.h"
 #include "common/text.h"
 
 namespace litmover {
@@ -93,6 +94,12 @@ void AskFields(Fields& fields) {
     switch (fields.fieldNumber) {
       case 1: {
         std::string source = PromptWithDefault(fields.fieldNumber, "Source File Name", fields.text[1]);
+        // Input that ended before a single byte is no answer, not an Enter
+        // that takes the default (the later questions do take theirs).
+        if (dos::AnswerMissing()) {
+          dos::WriteErrorLine("litmover: no answer for the source file name: standard input is at its end");
+          dos::EndProgram(1);
+        }
         if (source == kNoSourceDefault) FatalStop("No Source File Name!");
         SetSource(fields, std::move(source));
         break;
