@@ -63,13 +63,13 @@ bool IsFastLoadFile(std::string_view source) {
 // True when the source holds a byte other than Ctrl-Z from position from
 // (1-based) on: text that a Ctrl-Z before it cut off.
 bool TextFollows(std::string_view source, int32_t from) {
-  constexpr int32_t kPiece = 64 * 1024;
-  const int32_t length = dos::FileLength(kSourceFile);
+  constexpr int64_t kPiece = 64 * 1024;
+  const int64_t length = dos::FileLength(kSourceFile);
   if (dos::LastError() != 0) StopOnSourceError(source);
   std::string piece;
-  for (int32_t at = from; at <= length; at += kPiece) {
+  for (int64_t at = from; at <= length; at += kPiece) {
     piece.resize(static_cast<size_t>(std::min(kPiece, length - at + 1)));
-    dos::ReadBytesAt(kSourceFile, at, piece);
+    dos::ReadBytesAt(kSourceFile, static_cast<int32_t>(at), piece);
     if (dos::LastError() != 0) StopOnSourceError(source);
     if (piece.find_first_not_of(kCtrlZ) != std::string::npos) return true;
   }
