@@ -1,12 +1,13 @@
 #include "arguments.h"
 
+#include <algorithm>
 #include <array>
 
 #include "common/console.h"
 #include "common/files.h"
 #include "common/screen.h"
+#include "common/system.h"
 #include "common/text.h"
-#include "object_module.h"
 
 namespace litmover {
 
@@ -20,6 +21,8 @@ constexpr size_t kMaxFileName = 64;
 constexpr int16_t kLongestLiteral = 255;
 constexpr int16_t kTooManyLiterals = 8192;
 constexpr std::string_view kNoSourceDefault = ".BAS";
+// QuickBASIC's longest name, type suffix included.
+constexpr size_t kLongestBasicName = 40;
 
 // Fields 1 to 6 as texts: source, target, object, include, shortest
 // literal, most literals.
@@ -91,6 +94,12 @@ void AskFields(Fields& fields) {
     switch (fields.fieldNumber) {
       case 1: {
         std::string source = PromptWithDefault(fields.fieldNumber, "Source File Name", fields.text[1]);
+        // Input that ended before a single byte is no answer, not an Enter
+        // that takes the default (the later questions do take theirs).
+        if (dos::AnswerMissing()) {
+          dos::WriteErrorLine("litmover: no answer for the source file name: standard input is at its end");
+          dos::EndProgram(1);
+        }
         if (source == kNoSourceDefault) FatalStop("No Source File Name!");
         SetSource(fields, std::move(source));
         break;
@@ -131,9 +140,6 @@ void CheckNames(const Fields& fields, Arguments& arguments) {
     FatalStop("Source File Not Found");
   }
   arguments.sourceBaseName = fields.sourceBaseName;
-  // The generated segment name BASE_TEXT must fit one OMF name.
-  if (arguments.sourceBaseName.size() > kMaxBaseName)
-    FatalStop("`" + arguments.source + "' is not a valid file name!");
 
   arguments.target = CompletedName(fields.text[2], fields, ".BA$",
                                    {{&arguments.source, "Target = Source"}});
@@ -144,6 +150,11 @@ void CheckNames(const Fields& fields, Arguments& arguments) {
                                     {{&arguments.source, "Include = Source"},
                                      {&arguments.target, "Include = Target"},
                                      {&arguments.object, "Include = Object"}});
+  // Last, once the file names are known to be good: the outputs would only
+  // hold BASIC that the compiler rejects.
+  const std::string function = arguments.sourceBaseName + "CS$";
+  if (const std::string_view fault = BasicNameFault(function); !fault.empty())
+    FatalStop("`" + function + "' is not a valid BASIC name: " + std::string(fault));
 }
 
 void ConvertNumbers(const Fields& fields, Arguments& arguments) {
@@ -242,6 +253,19 @@ bool IsValidFileName(std::string_view name) {
     }
   }
   return name.back() != ':' && !IsSeparator(name.back());
+}
+
+std::string_view BasicNameFault(std::string_view name) {
+  const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  const std::string_view body = !name.empty() && name.back() == '$' ? name.substr(0, name.size() - 1) : name;
+  if (body.empty() || !isLetter(body.front()) ||
+      !std::all_of(body.begin(), body.end(),
+                   [&](char c) { return isLetter(c) || isDigit(c) || c == '.'; }))
+    return "a name begins with a letter and holds only letters, digits and periods!";
+  if (name.size() > kLongestBasicName) return "a name holds at most 40 characters!";
+  if (dos::UpperCase(body.substr(0, 2)) == "FN") return "a name that begins with FN calls a DEF FN function!";
+  return {};
 }
 
 int16_t IntegerValue(std::string_view text) {

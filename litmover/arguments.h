@@ -33,6 +33,10 @@ std::string StripExtension(std::string_view path);
 std::string AddDefaultExtension(std::string_view path, std::string_view extension);
 // The name test for the target, object and include names.
 bool IsValidFileName(std::string_view name);
+// Why name cannot be a QuickBASIC name (a letter first, then letters,
+// digits and periods, a type suffix "$" at the end, at most 40 characters,
+// not FN first), or "" when it can.
+std::string_view BasicNameFault(std::string_view name);
 // The value of a number typed as text, in 16 bits: sign, digits, blanks
 // between them skipped, up to the first other character; 0 without digits.
 int16_t IntegerValue(std::string_view text);

@@ -65,6 +65,29 @@ void PrintReport(const State& state) {
   }
 }
 
+// The capacity of a second pass, or 0 when this pass is the last: only a
+// table that ran full at the default size is tried again, and only with a
+// capacity that a 16-bit MaxLiterals holds.
+int32_t RaisedCapacity(const State& state) {
+  const int32_t overflow = state.literalTable.OverflowCount();
+  const int32_t raised = kDefaultMaxLiterals + overflow;
+  if (overflow == 0 || state.arguments.maxLiterals != kDefaultMaxLiterals || raised > INT16_MAX)
+    return 0;
+  return raised;
+}
+
+// The end of a run that got through its passes: what the outputs lack is
+// said, and makes the exit code 1.
+[[noreturn]] void EndRun(const State& state, int exitCode) {
+  if (state.textCutAtLine != 0) {
+    dos::WriteErrorLine("litmover: the text after the Ctrl-Z in line" +
+                        dos::DecimalText(state.textCutAtLine) + " of " + state.arguments.source +
+                        " was left out");
+    exitCode = 1;
+  }
+  dos::EndProgram(exitCode);
+}
+
 void ClearPassCounts(State& state) {
   state.literalTable.Release();
   state.excludedLineCounts = {};
@@ -101,8 +124,14 @@ void RunPass(State& state) {
   WriteObjectModuleOrStop(state);
   WriteIncludeFile(state.arguments.include, state.arguments.sourceBaseName,
                    state.literalTable.Entries());
-  // The rewritten source last: a build that sees it new sees the others new.
-  if (!dos::CommitReplacements({kIncludeFile, kObjectFile, kTargetFile})) FatalStop("");
+  if (RaisedCapacity(state) != 0) {
+    // A pass that is done again replaces nothing: a failure in the next one
+    // must leave the old outputs as they were.
+    dos::CloseFile({kIncludeFile, kObjectFile, kTargetFile});
+  } else if (!dos::CommitReplacements({kIncludeFile, kObjectFile, kTargetFile})) {
+    // The rewritten source last: a build that sees it new sees the others new.
+    FatalStop("");
+  }
   PrintReport(state);
 }
 
@@ -113,21 +142,19 @@ void Run(State& state) {
   for (;;) {
     RunPass(state);
     const int32_t overflow = state.literalTable.OverflowCount();
-    if (overflow == 0) dos::EndProgram(state.literalTable.SegmentFullCount() == 0 ? 0 : 1);
+    if (overflow == 0) EndRun(state, state.literalTable.SegmentFullCount() == 0 ? 0 : 1);
 
     dos::Beep();
     dos::WriteLine();
     dos::WriteLine();
     dos::WriteLine(ReportNumber(overflow) +
                    " Strings were encountered after `MaxLiterals' Strings were extracted.");
-    // A capacity beyond what a 16-bit MaxLiterals holds would wrap to a
-    // figure that is not positive and convert nothing: give up instead.
-    const int32_t raised = kDefaultMaxLiterals + overflow;
-    if (state.arguments.maxLiterals != kDefaultMaxLiterals || raised > INT16_MAX) {
+    const int32_t raised = RaisedCapacity(state);
+    if (raised == 0) {
       dos::WriteLine(dos::Blanks(5) +
                      " You may run LITMOVER again using a larger number for `MaxLiterals'.");
       dos::WriteLine();
-      dos::EndProgram(1);
+      EndRun(state, 1);
     }
     state.arguments.maxLiterals = static_cast<int16_t>(raised);
     dos::WriteText(dos::Blanks(5) + " REPROCESSING  with MaxLiterals =");

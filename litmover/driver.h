@@ -43,6 +43,9 @@ struct State {
   int32_t substitutionCount = 0;
   std::array<int32_t, kKeywordCount> excludedLineCounts{};
   int32_t literalBytes = 0;
+  // The line whose Ctrl-Z ended the source's text while text followed it
+  // (left out of the outputs); 0 when nothing was left out.
+  int32_t textCutAtLine = 0;
 };
 
 // Bell, the message (the current error's when empty) + "  Program

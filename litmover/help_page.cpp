@@ -19,6 +19,9 @@ std::string HelpPage() {
          "  litmover LITMOVER            the built-in trial run\n"
          "\n"
          "Defaults: minimum literal length 5, at most 750 literals (up to 8191).\n"
+         "The source's base name + \"CS$\" must be a BASIC name (a letter, then\n"
+         "letters, digits, periods; at most 40 characters). Exit code 1 also when\n"
+         "text after a Ctrl-Z was left out, or no answer came to the source question.\n"
          "Link the program with the object module and " +
          std::string(kKernelObjectName) + ":\n  " + dos::SuiteDataFile(kKernelObjectName) +
          "\n"

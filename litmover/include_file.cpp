@@ -27,9 +27,15 @@ void WriteIncludeFile(std::string_view includeName, std::string_view sourceBaseN
   WriteIncludeLine("' `Declare Function " + std::string(sourceBaseName) +
                    "CS$ (BYVAL LiteralString%)'");
   WriteIncludeLine("");
-  WriteIncludeLine("Redim Shared " + arrayName + "1 to " +
-                   dos::DecimalText(static_cast<int32_t>(literals.size())) +
-                   ")  'the number of strings replaced");
+  const std::string count = dos::DecimalText(static_cast<int32_t>(literals.size()));
+  // BASIC refuses an array of no elements: without literals the array has
+  // one, left empty, and the comment keeps the count.
+  if (literals.empty())
+    WriteIncludeLine("Redim Shared " + arrayName + "1 to " + dos::DecimalText(1) +
+                     ")  'the number of strings replaced:" + count);
+  else
+    WriteIncludeLine("Redim Shared " + arrayName + "1 to " + count +
+                     ")  'the number of strings replaced");
   WriteIncludeLine("");
   std::string line;
   for (size_t n = 1; n <= literals.size(); ++n) {

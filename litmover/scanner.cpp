@@ -16,6 +16,7 @@ namespace {
 
 constexpr int16_t kInputPastEnd = 62;  // a read met the end of the text
 constexpr unsigned char kFastLoadMark = 252;
+constexpr char kCtrlZ = 0x1A;
 
 std::string DateText(int year, unsigned month, unsigned day) {
   auto two = [](unsigned n) { return std::string{static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)}; };
@@ -57,6 +58,22 @@ bool IsFastLoadFile(std::string_view source) {
   const bool fastLoad = error == 0 && static_cast<unsigned char>(first[0]) == kFastLoadMark;
   dos::CloseFile({kSourceFile});
   return fastLoad;
+}
+
+// True when the source holds a byte other than Ctrl-Z from position from
+// (1-based) on: text that a Ctrl-Z before it cut off.
+bool TextFollows(std::string_view source, int32_t from) {
+  constexpr int64_t kPiece = 64 * 1024;
+  const int64_t length = dos::FileLength(kSourceFile);
+  if (dos::LastError() != 0) StopOnSourceError(source);
+  std::string piece;
+  for (int64_t at = from; at <= length; at += kPiece) {
+    piece.resize(static_cast<size_t>(std::min(kPiece, length - at + 1)));
+    dos::ReadBytesAt(kSourceFile, static_cast<int32_t>(at), piece);
+    if (dos::LastError() != 0) StopOnSourceError(source);
+    if (piece.find_first_not_of(kCtrlZ) != std::string::npos) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -162,21 +179,32 @@ void ScanSource(State& state) {
 
   LineConverter converter(state);
   bool textEnded = false;
+  int32_t lineNumber = 0;
+  int32_t lineStart = dos::FilePosition(kSourceFile);
+  int32_t textEnd = 0;  // the Ctrl-Z that ended the text, or just past the file
   do {
     // A view of the read-ahead: it holds while only the target is written.
     const std::string_view line = dos::ReadLineView(kSourceFile);
     const int16_t readError = dos::LastError();
     if (IsReadFailure(readError)) StopOnSourceError(arguments.source);
+    ++lineNumber;
     // A read that met the end of the text ends the source even when bytes
     // follow its Ctrl-Z: AtEnd would look past them.
     textEnded = readError == kInputPastEnd;
+    if (textEnded) textEnd = lineStart + static_cast<int32_t>(line.size());
     WriteTargetLine(converter.Convert(line));
     if (!textEnded) {
+      lineStart = dos::FilePosition(kSourceFile);
       textEnded = dos::AtEnd(kSourceFile);
       if (dos::LastError() != 0) StopOnSourceError(arguments.source);
+      if (textEnded) {
+        textEnd = lineStart;
+        ++lineNumber;  // a Ctrl-Z at the start of the next line
+      }
     }
   } while (!textEnded);
 
+  state.textCutAtLine = TextFollows(arguments.source, textEnd + 1) ? lineNumber : 0;
   dos::CloseFile({kSourceFile});
 }
 

@@ -51,6 +51,20 @@ TEST(IsValidFileName, Rules) {
   EXPECT_TRUE(IsValidFileName(tooLong.substr(1)));  // 64 characters
 }
 
+TEST(BasicNameFault, OnlyNamesThatQuickBasicTakes) {
+  const std::string longest = std::string(37, 'A') + "CS$";  // 40 characters
+  const char* good[] = {"PROGCS$", "A1.2CS$", "PROG.V2CS$", "XCS", "FCS$", "FUNCS$", "prog"};
+  for (const char* name : good) EXPECT_EQ(BasicNameFault(name), "") << name;
+  EXPECT_EQ(BasicNameFault(longest), "");
+  const char* notLetters[] = {"", "$", "MY-PROGCS$", "2FASTCS$", ".PROGCS$", "A BCS$",
+                              "A$BCS$", "_PROGCS$", "\x80PROGCS$", "X;YCS$", "A~1CS$"};
+  for (const char* name : notLetters)
+    EXPECT_NE(BasicNameFault(name).find("begins with a letter"), std::string_view::npos) << name;
+  EXPECT_NE(BasicNameFault("A" + longest).find("at most 40"), std::string_view::npos);
+  for (const char* name : {"FNORDCS$", "FNCS$", "fnXCS$"})
+    EXPECT_NE(BasicNameFault(name).find("FN"), std::string_view::npos) << name;
+}
+
 TEST(IntegerValue, SignDigitsBlanksAndSixteenBits) {
   struct Case {
     const char* text;

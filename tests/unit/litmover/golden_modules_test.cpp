@@ -41,6 +41,9 @@ bool IncludeLiterals(const std::string& text, const std::string& base,
       return false;
     literals.push_back(line.substr(head.size(), line.size() - head.size() - 1));
   }
+  // Without literals the array has one empty element; the comment counts.
+  if (literals.empty())
+    return lines[3] == "Redim Shared " + base + "CS$(1 to  1)  'the number of strings replaced: 0";
   return lines[3] == "Redim Shared " + base + "CS$(1 to  " + std::to_string(literals.size()) +
                          ")  'the number of strings replaced";
 }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "common/files.h"
 #include "driver.h"
 #include "scanner.h"
 
@@ -78,6 +79,39 @@ TEST(ScanSourceDeathTest, LineTooLongToHoldStopsWithTheErrorMessage) {
   SourceFile file("PRINT \"first line\"\r\n" + longLine + "\r\nPRINT \"last line\"\r\n", 0644);
   EXPECT_EXIT({ ScanSource(file.state); std::_Exit(0); }, testing::ExitedWithCode(1),
               "Out of string space  Program terminated.");
+}
+
+// Text after the Ctrl-Z that ends the source is left out, and the line of
+// that Ctrl-Z is kept for the message; Ctrl-Zs alone up to the end are no
+// text, wherever the Ctrl-Z stands in the read-ahead.
+TEST(ScanSource, TellsTheLineOfACtrlZThatTextFollows) {
+  const std::string ctrlZs(70000, '\x1A');
+  struct Case {
+    std::string source;
+    int32_t cutAtLine;
+  };
+  const Case cases[] = {
+      {"", 0},
+      {"PRINT \"one\"\r\n", 0},
+      {"PRINT \"one\"", 0},
+      {"\x1A", 0},
+      {"\x1A\x1A\x1A", 0},
+      {"A\r\nB\x1A\x1A", 0},
+      {"A\rB\r\x1A", 0},
+      {"A\r\n" + ctrlZs, 0},
+      {"\x1A\r\n", 1},
+      {"A\x1A" "B", 1},
+      {"\x1A" + std::string(300, 'x'), 1},
+      {"A\r\n\x1A" "B", 2},
+      {"A\nB\n\x1A\x1A \x1A", 3},
+      {"A\r\n" + ctrlZs + "X", 2},
+  };
+  for (const Case& c : cases) {
+    SourceFile file(c.source, 0644);
+    ScanSource(file.state);
+    dos::CloseFile();
+    EXPECT_EQ(file.state.textCutAtLine, c.cutAtLine) << testing::PrintToString(c.source.substr(0, 20));
+  }
 }
 
 }  // namespace

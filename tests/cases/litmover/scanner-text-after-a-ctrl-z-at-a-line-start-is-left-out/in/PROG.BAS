@@ -1,0 +1,2 @@
+PRINT "first literal"
+PRINT "cut off"

@@ -1,0 +1,3 @@
+PRINT "first literal"
+PRINT "second literal"  PRINT "cut off"
+PRINT "never read"
