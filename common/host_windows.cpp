@@ -14,6 +14,7 @@
 #include <cstdlib>
 
 #include "common/errors.h"
+#include "common/text.h"
 
 namespace dos::host {
 
@@ -286,6 +287,75 @@ bool SameFile(const std::string& first, const std::string& second) {
          a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
 }
 
+int LookAt(const std::string& path, bool& exists) {
+  exists = !HasWildcards(path) && GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+  if (exists || HasWildcards(path)) return 0;
+  const DWORD error = GetLastError();
+  return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? 0 : RawFromSystem(error);
+}
+
+namespace {
+Identity IdentityFrom(const BY_HANDLE_FILE_INFORMATION& info) {
+  Identity identity;
+  identity.exists = true;
+  identity.device = info.dwVolumeSerialNumber;
+  identity.inode = static_cast<uint64_t>(info.nFileIndexHigh) << 32 | info.nFileIndexLow;
+  identity.size = static_cast<int64_t>(static_cast<uint64_t>(info.nFileSizeHigh) << 32 | info.nFileSizeLow);
+  identity.modifiedNanos = NanosOf(info.ftLastWriteTime);
+  return identity;
+}
+}  // namespace
+
+int IdentityOf(const std::string& path, Identity& identity) {
+  identity = Identity{};
+  if (HasWildcards(path)) return 0;
+  const HANDLE handle = OpenForInformation(path);
+  if (handle == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? 0 : RawFromSystem(error);
+  }
+  BY_HANDLE_FILE_INFORMATION info{};
+  const bool ok = GetFileInformationByHandle(handle, &info) != 0;
+  const int raw = ok ? 0 : LastRaw();
+  CloseHandle(handle);
+  if (ok) identity = IdentityFrom(info);
+  return raw;
+}
+
+int IdentityOfHandle(int handle, Identity& identity) {
+  identity = Identity{};
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!GetFileInformationByHandle(FromInt(handle), &info)) return LastRaw();
+  identity = IdentityFrom(info);
+  return 0;
+}
+
+int LockFolder(const std::string& folder, int& lock) {
+  // A mutex named after the folder's full path, in the user's session: the
+  // runs of one user that replace files in one folder take turns.
+  char full[MAX_PATH * 4];
+  const DWORD length = GetFullPathNameA(folder.empty() ? "." : folder.c_str(), sizeof full, full, nullptr);
+  std::string key = length > 0 && length < sizeof full ? std::string(full, length) : folder;
+  uint64_t hash = 1469598103934665603ull;
+  for (const char c : UpperCase(key)) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  const std::string name = "Local\\qbtools-commit-" + std::to_string(hash);
+  const HANDLE mutex = CreateMutexA(nullptr, FALSE, name.c_str());
+  if (mutex == nullptr) return LastRaw();
+  const DWORD waited = WaitForSingleObject(mutex, 5000);
+  if (waited != WAIT_OBJECT_0 && waited != WAIT_ABANDONED) {
+    CloseHandle(mutex);
+    return kRawLockingConflict;
+  }
+  lock = ToInt(mutex);
+  return 0;
+}
+
+void UnlockFolder(int lock) {
+  if (lock == -1) return;
+  ReleaseMutex(FromInt(lock));
+  CloseHandle(FromInt(lock));
+}
+
 Facts FactsOf(const std::string& path) {
   Facts facts;
   const std::string name = path.empty() ? std::string(".") : path;
@@ -322,7 +392,8 @@ bool ModificationTime(const std::string& path, time_t& seconds) {
 int Open(const std::string& path, Access access, int& handle, bool& isRegularFile) {
   DWORD desired = GENERIC_READ | GENERIC_WRITE, disposition = OPEN_EXISTING, attributes = FILE_ATTRIBUTE_NORMAL;
   switch (access) {
-    case Access::Read: desired = GENERIC_READ; break;
+    case Access::Read:
+    case Access::ReadStream: desired = GENERIC_READ; break;
     case Access::ReadWrite: disposition = OPEN_ALWAYS; break;
     case Access::Create:
       disposition = CREATE_ALWAYS;
@@ -341,12 +412,23 @@ int Open(const std::string& path, Access access, int& handle, bool& isRegularFil
       break;
   }
   if (KindOf(path) == PathKind::Directory) return kRawAccessDenied;
-  if (access != Access::Read && IsReadOnly(path)) return kRawAccessDenied;
+  const bool reading = access == Access::Read || access == Access::ReadStream;
+  if (!reading && IsReadOnly(path)) return kRawAccessDenied;
   const HANDLE opened = CreateFileA(path.c_str(), desired, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                     nullptr, disposition, attributes, nullptr);
   if (opened == INVALID_HANDLE_VALUE) return LastRaw();
+  const DWORD type = GetFileType(opened);
+  isRegularFile = type == FILE_TYPE_DISK;
+  // What may never end is not read: a pipe (but where a stream is asked
+  // for) or a device.
+  const bool refused = (access == Access::Read && !isRegularFile) ||
+                       (access == Access::ReadStream && !isRegularFile && type != FILE_TYPE_PIPE) ||
+                       (access == Access::ReadWrite && type == FILE_TYPE_PIPE);
+  if (refused) {
+    CloseHandle(opened);
+    return kRawNotRegular;
+  }
   handle = ToInt(opened);
-  isRegularFile = GetFileType(opened) == FILE_TYPE_DISK;
   return 0;
 }
 
@@ -634,6 +716,14 @@ void RemoveOnInterrupt(const std::string& path) {
   removals.paths.push_back(path);
   LeaveCriticalSection(&removals.lock);
 }
+
+// The console handler waits for the lock that a held region keeps.
+EndingSignalsHeld::EndingSignalsHeld() {
+  (void)saved_;
+  EnterCriticalSection(&Removals().lock);
+}
+
+EndingSignalsHeld::~EndingSignalsHeld() { LeaveCriticalSection(&Removals().lock); }
 
 void KeepOnInterrupt(const std::string& path) {
   InterruptRemovals& removals = Removals();
