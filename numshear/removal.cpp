@@ -62,25 +62,6 @@ bool ChangedAfterDatabase(const std::string& name, const std::string& database) 
   return StampValue(module) > StampValue(written);
 }
 
-// Whether anything but more Ctrl-Zs follows the end of the text read (a
-// Ctrl-Z, just before the reads stand now, or the end of the file). The
-// rewrite would drop it.
-bool TextAfterEnd(const std::string& name) {
-  std::string chunk;
-  for (;;) {
-    // What a short read leaves unfilled counts as Ctrl-Z.
-    chunk.assign(kTailChunk, kCtrlZ);
-    dos::ReadBytes(kModuleFile, chunk);
-    const bool whole = dos::LastError() == 0;
-    if (chunk.find_first_not_of(kCtrlZ) != std::string::npos) return true;
-    if (!whole) {
-      // A short read is the end of the file only when nothing failed.
-      if (!dos::AtEnd(kModuleFile) && IsReadFailure(dos::LastError())) StopOnReadError(name);
-      return false;
-    }
-  }
-}
-
 // The module's length as the file table gives it, in 32 bits: one of 2 GiB
 // or more comes back below 0 and fits in no buffer.
 bool FitsInBuffer(int64_t length, int64_t capacity) { return length >= 0 && length <= capacity; }
@@ -138,6 +119,22 @@ std::string Leftover(const std::string& name) {
 }
 
 }  // namespace
+
+bool TextAfterEnd(const std::string& name) {
+  std::string chunk;
+  for (;;) {
+    // What a short read leaves unfilled counts as Ctrl-Z.
+    chunk.assign(kTailChunk, kCtrlZ);
+    dos::ReadBytes(kModuleFile, chunk);
+    const bool whole = dos::LastError() == 0;
+    if (chunk.find_first_not_of(kCtrlZ) != std::string::npos) return true;
+    if (!whole) {
+      // A short read is the end of the file only when nothing failed.
+      if (!dos::AtEnd(kModuleFile) && IsReadFailure(dos::LastError())) StopOnReadError(name);
+      return false;
+    }
+  }
+}
 
 void PrepareTextBuffer(Numshear& state) {
   state.text.blockCount = dos::LargestFreeMemory() / kBlockSize - 1;
