@@ -122,6 +122,34 @@ TEST(PrepareTextBuffer, OneBlockOfTheFreeMemoryIsKeptBack) {
   unsetenv("DOS_FREE_MEMORY");
 }
 
+// As the program ends: a run that read more than 256 MiB on the way to its
+// stop ends with exit code 3 instead (Linux tells what a process read).
+void FailWhenMuchWasRead() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  long long bytes = 0;
+  while (io >> key >> bytes)
+    if (key == "rchar:" && bytes > 256LL * 1024 * 1024) std::_Exit(3);
+}
+
+// The module, alone in a program, stops the run with "Not enough memory!";
+// with readLittle, before much of it was read.
+void ExpectOutOfMemory(const std::string& module, bool readLittle = false) {
+  numshear::Numshear state;
+  numshear::PrepareTextBuffer(state);
+  state.moduleCount = 1;
+  state.moduleNames = {module};
+  EXPECT_EXIT(
+      {
+        dup2(2, 1);  // the message goes to standard output
+        if (readLittle) std::atexit(FailWhenMuchWasRead);
+        numshear::ProcessModule(state, 1);
+        std::_Exit(0);
+      },
+      testing::ExitedWithCode(1), "Not enough memory!")
+      << module;
+}
+
 // A line too long for the read to hold is dropped by it. Even with room for
 // the whole module, the module must not be rewritten without that line.
 TEST(ProcessModuleDeathTest, LineTooLongToHoldStopsBeforeTheModuleIsTouched) {
@@ -131,17 +159,7 @@ TEST(ProcessModuleDeathTest, LineTooLongToHoldStopsBeforeTheModuleIsTouched) {
   std::ofstream(module, std::ios::binary)
       << "100 PRINT 1\r\nREM " << std::string(64 * 1024 * 1024, 'x') << "\r\n200 END\r\n";
   setenv("DOS_FREE_MEMORY", "200000000", 1);
-  numshear::Numshear state;
-  numshear::PrepareTextBuffer(state);
-  state.moduleCount = 1;
-  state.moduleNames = {module};
-  EXPECT_EXIT(
-      {
-        dup2(2, 1);  // the message goes to standard output
-        numshear::ProcessModule(state, 1);
-        std::_Exit(0);
-      },
-      testing::ExitedWithCode(1), "Not enough memory!");
+  ExpectOutOfMemory(module);
   unsetenv("DOS_FREE_MEMORY");
   std::remove(module.c_str());
   rmdir(directory);
@@ -183,8 +201,8 @@ TEST(TextAfterEnd, OnlyCtrlZsMayFollowTheEndOfTheText) {
 }
 
 // Modules of 2 GiB and more, as sparse files: the file table gives their
-// length in 32 bits, wrapped. Neither may be read into memory, let alone be
-// rewritten.
+// length in 32 bits, wrapped. The stop must come before they are read
+// through, and nothing may be rewritten.
 TEST(ProcessModuleDeathTest, AModuleOfGigabytesStopsBeforeItIsRead) {
   struct SizeCase {
     int64_t size;
@@ -209,18 +227,7 @@ TEST(ProcessModuleDeathTest, AModuleOfGigabytesStopsBeforeItIsRead) {
       rmdir(directory);
       GTEST_SKIP() << "no sparse file of " << c.size << " bytes here: " << error.message();
     }
-    numshear::Numshear state;
-    numshear::PrepareTextBuffer(state);
-    state.moduleCount = 1;
-    state.moduleNames = {module};
-    EXPECT_EXIT(
-        {
-          dup2(2, 1);  // the message goes to standard output
-          numshear::ProcessModule(state, 1);
-          std::_Exit(0);
-        },
-        testing::ExitedWithCode(1), "Not enough memory!")
-        << c.why;
+    ExpectOutOfMemory(module, true);
     EXPECT_EQ(std::filesystem::file_size(module), static_cast<uintmax_t>(c.size)) << c.why;
     EXPECT_FALSE(std::filesystem::exists(std::string(directory) + "/HUGE.BAK")) << c.why;
   }
