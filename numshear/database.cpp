@@ -130,8 +130,19 @@ void OpenDatabase(Numshear& state) {
     if (name.empty()) {
       dos::WriteText("Object Database Name: ");
       name = dos::ReadConsoleLine(kNameLimit);
-      // Giving up after a name that failed is a run that did nothing.
-      if (name.empty()) dos::EndProgram(nameFailed ? 1 : 0);
+      if (name.empty()) {
+        // An input that ended with nothing typed gave no answer at all, and
+        // giving up after a name that failed is a run that did nothing.
+        if (dos::AnswerMissing()) {
+          dos::WriteErrorLine("numshear: no database name: standard input ended before an answer");
+          dos::EndProgram(1);
+        }
+        if (nameFailed) {
+          dos::WriteErrorLine("numshear: no object database was opened");
+          dos::EndProgram(1);
+        }
+        dos::EndProgram(0);
+      }
     }
     if (!dos::FileExists(name)) name = ReplaceExtension(name, ".ODB");
     if (!dos::FileExists(name)) {

@@ -7,7 +7,7 @@
 namespace numshear {
 
 void StopProgram(std::string_view message) {
-  dos::WriteLine(message);
+  dos::WriteFatalLine(message);
   dos::EndProgram(1);
 }
 
@@ -24,8 +24,9 @@ bool IsReadFailure(int16_t error) {
 }
 
 void StopOnReadError(std::string_view name) {
-  StopProgram("Error reading " + Quoted(name) + ": " + dos::ErrorMessage(dos::LastError()) +
-              ".  Program terminated.");
+  dos::WriteErrorLine("numshear: error reading " + Quoted(name) + ": " + dos::ErrorMessage(dos::LastError()) +
+                      ".  Program terminated.");
+  dos::EndProgram(1);
 }
 
 }  // namespace numshear

@@ -39,11 +39,13 @@ struct Numshear {
   std::string record = std::string(kRecordSize, '\0');
 
   TextBuffer text;
-  int32_t capacity = 0;
+  int64_t capacity = 0;  // in 64 bits, as the lengths it is compared with
   int exitCode = 0;
 };
 
-// Writes the message as one line and ends the program with exit code 1.
+// Writes the program's stop message as one line (on standard output, and on
+// standard error too where the screen would not show it) and ends the
+// program with exit code 1.
 [[noreturn]] void StopProgram(std::string_view message);
 
 // A name as the messages show it: between a grave accent and an apostrophe.
@@ -51,7 +53,7 @@ std::string Quoted(std::string_view name);
 
 // A failed read of the module or the database (not its end): whatever was
 // read cannot be trusted, so the program stops before it changes anything
-// more. The message names the file and the error.
+// more. The message, on standard error, names the file and the error.
 bool IsReadFailure(int16_t error);
 [[noreturn]] void StopOnReadError(std::string_view name);
 

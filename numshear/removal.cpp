@@ -16,6 +16,9 @@ namespace {
 constexpr int16_t kBufferTooSmall = 83;
 // A line too long to be held at all: the read drops it.
 constexpr int16_t kLineTooLong = 14;
+constexpr char kCtrlZ = 0x1A;
+// What is read at a time of the bytes after the end of the text.
+constexpr size_t kTailChunk = 64 * 1024;
 
 void ReportNotModified(std::string_view name) { dos::WriteLine(Quoted(name) + " was not modified."); }
 
@@ -40,12 +43,28 @@ bool WriteBlocks(const TextBuffer& text) {
   StopProgram("Error writing new file " + Quoted(name) + ".  Program terminated.");
 }
 
-// The module is left as it is, for the reason given; the run goes on with
-// the next module and ends with exit code 1.
+// The module is left as it is, for the reason given on standard error; the
+// run goes on with the next module and ends with exit code 1.
 void LeaveModule(Numshear& state, const std::string& reason, const std::string& name) {
-  dos::WriteLine(reason + "  " + Quoted(name) + " was not modified.");
+  dos::WriteErrorLine("numshear: " + reason + "  " + Quoted(name) + " was not modified.");
   state.exitCode = 1;
 }
+
+uint32_t StampValue(const dos::DosStamp& stamp) { return (static_cast<uint32_t>(stamp.date) << 16) | stamp.time; }
+
+// A module saved after the database was written may have gained references
+// to its labels, or moved them: blanking what the database lists could break
+// it. A stamp keeps even seconds only, and the cross-reference usually runs
+// right after an edit, so a module stamped as the database counts as older.
+bool ChangedAfterDatabase(const std::string& name, const std::string& database) {
+  dos::DosStamp module, written;
+  if (!dos::FindFileStamp(name, module) || !dos::FindFileStamp(database, written)) return false;
+  return StampValue(module) > StampValue(written);
+}
+
+// The module's length as the file table gives it, in 32 bits: one of 2 GiB
+// or more comes back below 0 and fits in no buffer.
+bool FitsInBuffer(int64_t length, int64_t capacity) { return length >= 0 && length <= capacity; }
 
 // The new text goes to a new file beside the module, which takes the
 // module's name only when all of it is on the disk; the backup name gets the
@@ -55,12 +74,12 @@ void ReplaceModule(Numshear& state, const std::string& name) {
   // An old backup is named, asked about and replaced as it is spelled on disk.
   const std::string backup = dos::ExistingName(ReplaceExtension(name, ".BAK"));
   if (dos::SameFile(backup, state.databaseName)) {
-    LeaveModule(state, "Backup file " + Quoted(backup) + " is the object database.", name);
+    LeaveModule(state, "backup file " + Quoted(backup) + " is the object database.", name);
     return;
   }
   dos::OpenReplacement(name, kModuleFile);
   if (dos::LastError() != 0) {
-    LeaveModule(state, "Cannot write " + Quoted(name) + ": " + dos::ErrorMessage(dos::LastError()) + ".", name);
+    LeaveModule(state, "cannot write " + Quoted(name) + ": " + dos::ErrorMessage(dos::LastError()) + ".", name);
     return;
   }
   dos::Backup kind = dos::Backup::New;
@@ -70,7 +89,7 @@ void ReplaceModule(Numshear& state, const std::string& name) {
     dos::WriteLine(answer);
     if (answer.empty()) {
       dos::CloseFile({kModuleFile});  // given up: the new file goes
-      ReportNotModified(name);
+      LeaveModule(state, "no answer to the backup question: standard input ended.", name);
       return;
     }
     kind = answer == "Y" ? dos::Backup::Replace : dos::Backup::None;
@@ -80,7 +99,7 @@ void ReplaceModule(Numshear& state, const std::string& name) {
     case dos::Commit::Done:
       return;
     case dos::Commit::BackupFailed:
-      LeaveModule(state, "Backup file " + Quoted(backup) + " could not be made.", name);
+      LeaveModule(state, "backup file " + Quoted(backup) + " could not be made.", name);
       return;
     case dos::Commit::WriteFailed:
     case dos::Commit::RenameFailed:
@@ -101,9 +120,25 @@ std::string Leftover(const std::string& name) {
 
 }  // namespace
 
+bool TextAfterEnd(const std::string& name) {
+  std::string chunk;
+  for (;;) {
+    // What a short read leaves unfilled counts as Ctrl-Z.
+    chunk.assign(kTailChunk, kCtrlZ);
+    dos::ReadBytes(kModuleFile, chunk);
+    const bool whole = dos::LastError() == 0;
+    if (chunk.find_first_not_of(kCtrlZ) != std::string::npos) return true;
+    if (!whole) {
+      // A short read is the end of the file only when nothing failed.
+      if (!dos::AtEnd(kModuleFile) && IsReadFailure(dos::LastError())) StopOnReadError(name);
+      return false;
+    }
+  }
+}
+
 void PrepareTextBuffer(Numshear& state) {
   state.text.blockCount = dos::LargestFreeMemory() / kBlockSize - 1;
-  state.capacity = state.text.blockCount * kBlockText;
+  state.capacity = static_cast<int64_t>(state.text.blockCount) * kBlockText;
 }
 
 void EmptyTextBuffer(TextBuffer& text) {
@@ -165,10 +200,19 @@ void ProcessModule(Numshear& state, int module) {
     LeaveModule(state, Quoted(leftover) + " is left over from an interrupted run.", name);
     return;
   }
+  if (ChangedAfterDatabase(name, state.databaseName)) {
+    LeaveModule(state,
+                Quoted(name) + " changed after " + Quoted(state.databaseName) +
+                    " was written; run the cross-reference (basxref) again.",
+                name);
+    return;
+  }
 
   dos::OpenFile(name, kModuleFile, dos::OpenMode::Input);
   const int16_t openError = dos::LastError();
-  if (dos::FileLength(kModuleFile) > state.capacity) StopProgram("Not enough memory!");
+  const int64_t length = dos::FileLength(kModuleFile);
+  if (!FitsInBuffer(length, state.capacity)) StopProgram("Not enough memory!");
+  int64_t taken = 0;  // the bytes of the lines read
   std::string line;  // its storage serves every line
   while (!dos::AtEnd(kModuleFile)) {
     if (dos::LastError() != 0) StopOnReadError(name);
@@ -179,6 +223,11 @@ void ProcessModule(Numshear& state, int module) {
     // module without it.
     if (dos::LastError() == kLineTooLong) StopProgram("Not enough memory!");
     if (IsReadFailure(dos::LastError())) StopOnReadError(name);
+    // More text than the length told: the length wrapped (a file of 4 GiB
+    // or more) or the file grew while it was read. It is not the text whose
+    // size was checked.
+    taken += static_cast<int64_t>(line.size());
+    if (taken > length) StopProgram("Not enough memory!");
     if (pending && RemoveLabel(line, label)) {
       changed = true;
       pending = false;
@@ -186,7 +235,12 @@ void ProcessModule(Numshear& state, int module) {
     // Nothing has been touched yet, so stopping here loses nothing.
     if (!AppendLine(state.text, line)) StopProgram("Not enough memory!");
   }
+  const bool textAfterEnd = changed && TextAfterEnd(name);
   dos::CloseFile({kModuleFile});
+  if (textAfterEnd) {
+    LeaveModule(state, Quoted(name) + " holds text after a Ctrl-Z, which its rewrite would drop.", name);
+    return;
+  }
 
   if (!changed) {
     ReportNotModified(name);

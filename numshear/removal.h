@@ -24,6 +24,11 @@ bool RemoveLabel(std::string& line, std::string_view label);
 // standard input has ended without one.
 std::string AskOverwrite();
 
+// Whether anything but more Ctrl-Zs follows where the reads of the module
+// file stand after its text (just after the Ctrl-Z that ended it, or at the
+// end of the file): what its rewrite would drop.
+bool TextAfterEnd(const std::string& name);
+
 void ProcessModule(Numshear& state, int module);
 // Every module in turn; state.exitCode tells whether one was left alone
 // (its backup could not be made, it may not be written, it or its backup is

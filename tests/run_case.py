@@ -250,7 +250,9 @@ def main():
         old_tz = os.environ.get("TZ")
         for line in lines_of(os.path.join(case, "mtimes")):
             if line:
-                path, _, stamp = line.partition(" ")
+                # The stamp is the last two words: a path may hold blanks.
+                path, day, clock = line.rsplit(" ", 2)
+                stamp = day + " " + clock
                 t = calendar.timegm(time.strptime(stamp.strip(), "%Y-%m-%d %H:%M:%S"))
                 if env.get("TZ", "UTC") != "UTC":
                     os.environ["TZ"] = env["TZ"]

@@ -164,7 +164,7 @@ def check_program(name, program, fault, setup, seed, points):
             leftovers = [f for f in after if f not in files and f not in outputs]
             if leftovers:
                 again = run(program, args, b"", work, environment({}))
-                if leftovers[0].encode() not in again.stdout or again.returncode != 1:
+                if leftovers[0].encode() not in again.stderr or again.returncode != 1:
                     failures.append(f"{where}: the next run did not name {leftovers[0]}")
         shutil.rmtree(work)
     print(f"{name}: {calls} operations, killed at {len(chosen)} of them, interrupted or terminated at "

@@ -2,9 +2,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 
+#include "common/errors.h"
+#include "common/files.h"
 #include "removal.h"
 
 namespace {
@@ -119,6 +122,34 @@ TEST(PrepareTextBuffer, OneBlockOfTheFreeMemoryIsKeptBack) {
   unsetenv("DOS_FREE_MEMORY");
 }
 
+// As the program ends: a run that read more than 256 MiB on the way to its
+// stop ends with exit code 3 instead (Linux tells what a process read).
+void FailWhenMuchWasRead() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  long long bytes = 0;
+  while (io >> key >> bytes)
+    if (key == "rchar:" && bytes > 256LL * 1024 * 1024) std::_Exit(3);
+}
+
+// The module, alone in a program, stops the run with "Not enough memory!";
+// with readLittle, before much of it was read.
+void ExpectOutOfMemory(const std::string& module, bool readLittle = false) {
+  numshear::Numshear state;
+  numshear::PrepareTextBuffer(state);
+  state.moduleCount = 1;
+  state.moduleNames = {module};
+  EXPECT_EXIT(
+      {
+        dup2(2, 1);  // the message goes to standard output
+        if (readLittle) std::atexit(FailWhenMuchWasRead);
+        numshear::ProcessModule(state, 1);
+        std::_Exit(0);
+      },
+      testing::ExitedWithCode(1), "Not enough memory!")
+      << module;
+}
+
 // A line too long for the read to hold is dropped by it. Even with room for
 // the whole module, the module must not be rewritten without that line.
 TEST(ProcessModuleDeathTest, LineTooLongToHoldStopsBeforeTheModuleIsTouched) {
@@ -128,18 +159,78 @@ TEST(ProcessModuleDeathTest, LineTooLongToHoldStopsBeforeTheModuleIsTouched) {
   std::ofstream(module, std::ios::binary)
       << "100 PRINT 1\r\nREM " << std::string(64 * 1024 * 1024, 'x') << "\r\n200 END\r\n";
   setenv("DOS_FREE_MEMORY", "200000000", 1);
-  numshear::Numshear state;
-  numshear::PrepareTextBuffer(state);
-  state.moduleCount = 1;
-  state.moduleNames = {module};
-  EXPECT_EXIT(
-      {
-        dup2(2, 1);  // the message goes to standard output
-        numshear::ProcessModule(state, 1);
-        std::_Exit(0);
-      },
-      testing::ExitedWithCode(1), "Not enough memory!");
+  ExpectOutOfMemory(module);
   unsetenv("DOS_FREE_MEMORY");
+  std::remove(module.c_str());
+  rmdir(directory);
+}
+
+// The bytes after the Ctrl-Z that ends a module's text: only more Ctrl-Zs,
+// up to the end of the file, may be dropped by its rewrite. Runs of Ctrl-Zs
+// longer than one read of them are included.
+TEST(TextAfterEnd, OnlyCtrlZsMayFollowTheEndOfTheText) {
+  struct TailCase {
+    std::string bytes;
+    bool textAfter;
+  };
+  const std::string many(70000, '\x1A');
+  const TailCase cases[] = {
+      {"10 PRINT\r\n", false},
+      {"10 PRINT", false},
+      {"10 PRINT\r\n\x1A", false},
+      {"10 PRINT\x1A\x1A\x1A", false},
+      {"10 PRINT\r\n" + many, false},
+      {"10 PRINT\r\n\x1A\r\n", true},
+      {"10 PRINT\x1AX", true},
+      {"10 PRINT\r\n" + many + "X", true},
+      {"10 PRINT\r\n\x1A" + std::string(65535, '\x1A') + std::string(1, '\0'), true},
+  };
+  char directory[] = "/tmp/numshear-tail-XXXXXX";
+  ASSERT_NE(mkdtemp(directory), nullptr);
+  const std::string module = std::string(directory) + "/A.BAS";
+  for (const TailCase& c : cases) {
+    std::ofstream(module, std::ios::binary | std::ios::trunc) << c.bytes;
+    dos::OpenFile(module, numshear::kModuleFile, dos::OpenMode::Input);
+    ASSERT_EQ(dos::LastError(), 0);
+    while (!dos::AtEnd(numshear::kModuleFile)) dos::ReadLine(numshear::kModuleFile);
+    EXPECT_EQ(numshear::TextAfterEnd(module), c.textAfter) << c.bytes.size() << " bytes";
+    dos::CloseFile({numshear::kModuleFile});
+  }
+  std::remove(module.c_str());
+  rmdir(directory);
+}
+
+// Modules of 2 GiB and more, as sparse files: the file table gives their
+// length in 32 bits, wrapped. The stop must come before they are read
+// through, and nothing may be rewritten.
+TEST(ProcessModuleDeathTest, AModuleOfGigabytesStopsBeforeItIsRead) {
+  struct SizeCase {
+    int64_t size;
+    const char* why;
+  };
+  const SizeCase cases[] = {
+      {2'300'000'000, "a length of 2 GiB or more comes back below 0"},
+      {(int64_t{1} << 32) + 1000, "a length of 4 GiB and more comes back as its rest"},
+  };
+  char directory[] = "/tmp/numshear-huge-XXXXXX";
+  ASSERT_NE(mkdtemp(directory), nullptr);
+  const std::string module = std::string(directory) + "/HUGE.BAS";
+  for (const SizeCase& c : cases) {
+    {
+      std::ofstream file(module, std::ios::binary | std::ios::trunc);
+      for (int n = 1; n <= 20000; ++n) file << n * 10 << " PRINT " << n << "\r\n";
+    }
+    std::error_code error;
+    std::filesystem::resize_file(module, static_cast<uintmax_t>(c.size), error);
+    if (error) {
+      std::remove(module.c_str());
+      rmdir(directory);
+      GTEST_SKIP() << "no sparse file of " << c.size << " bytes here: " << error.message();
+    }
+    ExpectOutOfMemory(module, true);
+    EXPECT_EQ(std::filesystem::file_size(module), static_cast<uintmax_t>(c.size)) << c.why;
+    EXPECT_FALSE(std::filesystem::exists(std::string(directory) + "/HUGE.BAK")) << c.why;
+  }
   std::remove(module.c_str());
   rmdir(directory);
 }

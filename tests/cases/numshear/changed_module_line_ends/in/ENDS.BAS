@@ -2,4 +2,4 @@
 A
 B
 20 XC
-lastjunk after the end
+last

@@ -1,0 +1,2 @@
+10 PRINT "old"
+20 END

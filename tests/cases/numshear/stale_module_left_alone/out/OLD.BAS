@@ -1,0 +1,2 @@
+   PRINT "old"
+20 END

@@ -1,0 +1,3 @@
+10 PRINT
+20 END
+old text
