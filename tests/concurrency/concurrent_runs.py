@@ -86,7 +86,7 @@ def rejoin_case():
 
 def bassplit_case():
     source = crlf_lines(f'PRINT "Hello number {n}", X        \' greeting' for n in range(5000))
-    return "bassplit", ["PROG"], b"", {"PROG.BAS": source}, {}
+    return "bassplit", ["PROG"], b"", {"PROG.BAS": source}, {"PROG.SPL": "PROG.SP~"}
 
 
 def basxref_case():
@@ -121,11 +121,13 @@ def check(bin_dir, case, runs, rounds):
                 # A whole text: the old one, the one a run alone writes, or
                 # (for a backup) the old text of the file it backs up.
                 allowed = [files.get(file), new.get(file)]
-                allowed += [files.get(original) for original, backup in backups.items() if backup == file]
+                for original, backup in backups.items():
+                    if backup == file:
+                        allowed += [files.get(original), new.get(original)]
                 if data not in allowed:
                     failures.append(f"{where}: {file} holds {len(data)} bytes, none of the texts it may hold")
             for original, backup in backups.items():
-                if files[original] not in (after.get(original), after.get(backup)):
+                if original in files and files[original] not in (after.get(original), after.get(backup)):
                     failures.append(f"{where}: the original text of {original} is neither there nor in {backup}")
             for file in files:
                 if file not in after:
