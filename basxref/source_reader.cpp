@@ -191,7 +191,7 @@ void ReadFile(ReadContext& context, const std::string& name, int32_t fileIndex, 
     // A label or a reference takes a few bytes of the file at least: room
     // for them from the start, so that a large module's are never copied
     // as they grow (only what is used is ever touched).
-    const auto room = static_cast<size_t>(std::max<int32_t>(dos::FileLength(number), 0) / 32);
+    const auto room = static_cast<size_t>(std::max<int64_t>(dos::FileLength(number), 0) / 32);
     context.module.labels.reserve(room);
     context.module.references.reserve(room);
   }

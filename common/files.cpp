@@ -683,7 +683,7 @@ void ReadBytes(int number, std::string& destination) {
   if (got < destination.size()) RecordError(kRawShortRead);
 }
 
-void ReadBytesAt(int number, int32_t position, std::string& destination) {
+void ReadBytesAt(int number, int64_t position, std::string& destination) {
   SeekTo(number, position);
   if (RawError() != 0) return;
   ReadBytes(number, destination);
@@ -694,7 +694,7 @@ void WriteBytes(int number, std::string_view source) {
   if (FileSlot* slot = OpenSlot(number)) Write(*slot, source);
 }
 
-void SeekTo(int number, int32_t position) {
+void SeekTo(int number, int64_t position) {
   ClearError();
   FileSlot* slot = OpenSlot(number);
   if (slot == nullptr) return;
@@ -702,19 +702,19 @@ void SeekTo(int number, int32_t position) {
     RecordError(63);  // "Bad record number"
     return;
   }
-  slot->position = static_cast<int64_t>(position) - 1;
+  slot->position = position - 1;
 }
 
-int32_t FileLength(int number) {
+int64_t FileLength(int number) {
   ClearError();
   FileSlot* slot = OpenSlot(number);
   if (slot == nullptr) return 0;
-  return static_cast<int32_t>(Length(*slot));
+  return Length(*slot);
 }
 
-int32_t FilePosition(int number) {
+int64_t FilePosition(int number) {
   if (number < 1 || number > kFileSlots || !g_table.slots[number - 1].open) return 0;
-  return static_cast<int32_t>(g_table.slots[number - 1].position + 1);
+  return g_table.slots[number - 1].position + 1;
 }
 
 bool FileExists(std::string_view name) {

@@ -53,14 +53,15 @@ void WriteFileText(int number, std::string_view text, bool lineEnd);
 int32_t FileColumn(int number);
 
 // Fill destination (its current length) from the current position, or from a
-// 1-based position.
+// 1-based position. Lengths and positions are 64-bit: a file of gigabytes
+// is measured as it is, never wrapped.
 void ReadBytes(int number, std::string& destination);
-void ReadBytesAt(int number, int32_t position, std::string& destination);
+void ReadBytesAt(int number, int64_t position, std::string& destination);
 void WriteBytes(int number, std::string_view source);
-void SeekTo(int number, int32_t position);  // 1-based
-int32_t FileLength(int number);
+void SeekTo(int number, int64_t position);  // 1-based
+int64_t FileLength(int number);
 // The 1-based position of the next transfer.
-int32_t FilePosition(int number);
+int64_t FilePosition(int number);
 
 // A directory search for files (not directories); wildcards * and ? in the
 // last component.

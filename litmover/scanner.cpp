@@ -62,14 +62,14 @@ bool IsFastLoadFile(std::string_view source) {
 
 // True when the source holds a byte other than Ctrl-Z from position from
 // (1-based) on: text that a Ctrl-Z before it cut off.
-bool TextFollows(std::string_view source, int32_t from) {
+bool TextFollows(std::string_view source, int64_t from) {
   constexpr int64_t kPiece = 64 * 1024;
   const int64_t length = dos::FileLength(kSourceFile);
   if (dos::LastError() != 0) StopOnSourceError(source);
   std::string piece;
   for (int64_t at = from; at <= length; at += kPiece) {
     piece.resize(static_cast<size_t>(std::min(kPiece, length - at + 1)));
-    dos::ReadBytesAt(kSourceFile, static_cast<int32_t>(at), piece);
+    dos::ReadBytesAt(kSourceFile, at, piece);
     if (dos::LastError() != 0) StopOnSourceError(source);
     if (piece.find_first_not_of(kCtrlZ) != std::string::npos) return true;
   }
@@ -180,8 +180,8 @@ void ScanSource(State& state) {
   LineConverter converter(state);
   bool textEnded = false;
   int32_t lineNumber = 0;
-  int32_t lineStart = dos::FilePosition(kSourceFile);
-  int32_t textEnd = 0;  // the Ctrl-Z that ended the text, or just past the file
+  int64_t lineStart = dos::FilePosition(kSourceFile);
+  int64_t textEnd = 0;  // the Ctrl-Z that ended the text, or just past the file
   do {
     // A view of the read-ahead: it holds while only the target is written.
     const std::string_view line = dos::ReadLineView(kSourceFile);
@@ -191,7 +191,7 @@ void ScanSource(State& state) {
     // A read that met the end of the text ends the source even when bytes
     // follow its Ctrl-Z: AtEnd would look past them.
     textEnded = readError == kInputPastEnd;
-    if (textEnded) textEnd = lineStart + static_cast<int32_t>(line.size());
+    if (textEnded) textEnd = lineStart + static_cast<int64_t>(line.size());
     WriteTargetLine(converter.Convert(line));
     if (!textEnded) {
       lineStart = dos::FilePosition(kSourceFile);

@@ -62,8 +62,7 @@ bool ChangedAfterDatabase(const std::string& name, const std::string& database) 
   return StampValue(module) > StampValue(written);
 }
 
-// The module's length as the file table gives it, in 32 bits: one of 2 GiB
-// or more comes back below 0 and fits in no buffer.
+// The module's length, as the file table measures it.
 bool FitsInBuffer(int64_t length, int64_t capacity) { return length >= 0 && length <= capacity; }
 
 // The new text goes to a new file beside the module, which takes the
@@ -223,9 +222,8 @@ void ProcessModule(Numshear& state, int module) {
     // module without it.
     if (dos::LastError() == kLineTooLong) StopProgram("Not enough memory!");
     if (IsReadFailure(dos::LastError())) StopOnReadError(name);
-    // More text than the length told: the length wrapped (a file of 4 GiB
-    // or more) or the file grew while it was read. It is not the text whose
-    // size was checked.
+    // More text than the length told: the file grew while it was read. It
+    // is not the text whose size was checked.
     taken += static_cast<int64_t>(line.size());
     if (taken > length) StopProgram("Not enough memory!");
     if (pending && RemoveLabel(line, label)) {
