@@ -109,12 +109,21 @@ void ReplaceModule(Numshear& state, const std::string& name) {
 // What an interrupted run may have left beside the module: a file set aside
 // under the .$$$ name, or an unfinished new text of the module or its
 // backup. It may hold the only copy of a text, so it is named, not removed.
-std::string Leftover(const std::string& name) {
+// False (LastError) when the folder could not be searched: a leftover
+// there may be the only copy of a text, so not finding one proves nothing.
+bool FindLeftover(const std::string& name, std::string& leftover) {
   const std::string aside = ReplaceExtension(name, ".$$$");
-  if (dos::FileExists(aside)) return dos::ExistingName(aside);
-  std::string leftover = dos::LeftoverReplacement(name);
-  if (leftover.empty()) leftover = dos::LeftoverReplacement(ReplaceExtension(name, ".BAK"));
-  return leftover;
+  leftover.clear();
+  if (dos::FileExists(aside)) {
+    leftover = dos::ExistingName(aside);
+    return true;
+  }
+  for (const std::string& beside : {name, ReplaceExtension(name, ".BAK")}) {
+    leftover = dos::LeftoverReplacement(beside);
+    if (dos::LastError() != 0) return false;
+    if (!leftover.empty()) return true;
+  }
+  return true;
 }
 
 }  // namespace
@@ -195,7 +204,15 @@ void ProcessModule(Numshear& state, int module) {
     LeaveModule(state, Quoted(name) + " is the object database.", name);
     return;
   }
-  if (const std::string leftover = Leftover(name); !leftover.empty()) {
+  std::string leftover;
+  if (!FindLeftover(name, leftover)) {
+    LeaveModule(state,
+                "cannot search the folder of " + Quoted(name) + " for files left by an interrupted run: " +
+                    dos::ErrorMessage(dos::LastError()) + ".",
+                name);
+    return;
+  }
+  if (!leftover.empty()) {
     LeaveModule(state, Quoted(leftover) + " is left over from an interrupted run.", name);
     return;
   }
