@@ -181,10 +181,12 @@ void RunBassplit(Bassplit& state) {
     const bool same = EarlierMatches(state);
     if (state.earlierError != 0)
       StopWithError("cannot read " + state.splitName + " to compare it: " + dos::ErrorMessage(state.earlierError));
-    if (!same)
-      StopWithError(state.splitName + " differs from the split file of " + state.sourceName +
-                    " as it is now: it may hold edits not yet merged, so it was left as it is. Merge it with "
-                    "rejoin first, or give /F to replace it (it is then kept as " + backupName + ").");
+    if (!same) {
+      dos::WriteErrorLine("bassplit: " + state.splitName + " differs from the split file of " + state.sourceName +
+                          " as it is now and may hold edits not yet merged: it was left as it is.");
+      StopWithError("merge it with rejoin first, or give /F to replace it (the old one is then kept as " +
+                    backupName + ").");
+    }
     // Nothing new to write: the new file goes, and an older backup stays.
     dos::CloseFile({kSplitFile});
     ReportSplit(state, state.splitName + " is unchanged: ");
