@@ -154,9 +154,10 @@ void RunBassplit(Bassplit& state) {
   // one is whole, and a stop on the way leaves it as it was. Its text, which
   // may hold edits not yet merged, is then kept as PROG.SP~.
   const bool earlierSplit = dos::FileExists(state.splitName);
-  // Unless told to replace it, the earlier split file is compared with the
-  // new one, which must not replace edits.
-  if (earlierSplit && !state.options.force && !OpenEarlierSplit(state))
+  // The earlier split file is compared with the new one, which must not
+  // replace edits unless told to (/F). One that is the same is left alone
+  // even then, so that an older backup is never replaced by an unedited copy.
+  if (earlierSplit && !OpenEarlierSplit(state) && !state.options.force)
     StopWithError("cannot read " + state.splitName + " to compare it: " + dos::ErrorMessage(dos::LastError()));
   const std::string backupName = state.splitName.substr(0, state.splitName.size() - 1) + "~";
   dos::OpenReplacement(state.splitName, kSplitFile);
@@ -179,18 +180,20 @@ void RunBassplit(Bassplit& state) {
   if (error != 0) StopOnError("Cannot read", state.sourceName, error);
   if (state.comparing) {
     const bool same = EarlierMatches(state);
-    if (state.earlierError != 0)
+    if (state.earlierError != 0 && !state.options.force)
       StopWithError("cannot read " + state.splitName + " to compare it: " + dos::ErrorMessage(state.earlierError));
-    if (!same) {
+    if (!same && !state.options.force) {
       dos::WriteErrorLine("bassplit: " + state.splitName + " differs from the split file of " + state.sourceName +
                           " as it is now and may hold edits not yet merged: it was left as it is.");
       StopWithError("merge it with rejoin first, or give /F to replace it (the old one is then kept as " +
                     backupName + ").");
     }
-    // Nothing new to write: the new file goes, and an older backup stays.
-    dos::CloseFile({kSplitFile});
-    ReportSplit(state, state.splitName + " is unchanged: ");
-    return;
+    if (same) {
+      // Nothing new to write: the new file goes, and an older backup stays.
+      dos::CloseFile({kSplitFile});
+      ReportSplit(state, state.splitName + " is unchanged: ");
+      return;
+    }
   }
   // The last buffered records go to the disk here; a full disk shows now.
   switch (dos::CommitReplacement(kSplitFile, backupName, dos::Backup::Replace)) {
