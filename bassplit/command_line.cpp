@@ -22,9 +22,11 @@ std::vector<std::string_view> Words(std::string_view tail) {
 
 // A switch is "/" and one letter; "/M" takes ":n". A longer word starting
 // with "/" is a name (a host path such as /home/me/PROG).
-enum class Switch { None, List, Literals, Comments, MinLength, Bad };
+enum class Switch { None, List, Literals, Comments, MinLength, Force, Bad };
 
 Switch SwitchOf(std::string_view word) {
+  // /F also in the host's forms, as a user of this host types it.
+  if (word == "-f" || word == "--force") return Switch::Force;
   if (word.size() < 2 || word[0] != '/') return Switch::None;
   const char letter = static_cast<char>(word[1] & ~0x20);
   if (word.size() == 2) {
@@ -32,6 +34,7 @@ Switch SwitchOf(std::string_view word) {
       case 'L': return Switch::List;
       case 'S': return Switch::Literals;
       case 'C': return Switch::Comments;
+      case 'F': return Switch::Force;
       default: return Switch::Bad;  // "/M" without its length, or no switch at all
     }
   }
@@ -62,6 +65,9 @@ bool ParseCommandTail(std::string_view tail, SplitOptions& options, std::string&
         continue;
       case Switch::Comments:
         comments = true;
+        continue;
+      case Switch::Force:
+        options.force = true;
         continue;
       case Switch::MinLength:
         if (!ParseLength(word.substr(3), options.minLength)) {

@@ -3,6 +3,8 @@
 //   /S     split the literals (without /C: only the literals)
 //   /C     split the comments (without /S: only the comments)
 //   /M:n   only literals of at least n characters
+//   /F     replace a split file that differs from the new one (also -f,
+//          --force)
 // Anything else is the name; the file names are made from it as REJOIN
 // makes its own, so that "bassplit X" writes the split file "rejoin X" reads.
 #pragma once

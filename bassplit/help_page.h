@@ -5,7 +5,7 @@
 namespace bassplit {
 
 inline constexpr std::string_view kHelpPage =
-    "Usage: bassplit [/L] [/S] [/C] [/M:n] [SOURCE]\n"
+    "Usage: bassplit [/L] [/S] [/C] [/M:n] [/F] [SOURCE]\n"
     "\n"
     "Writes the split file that REJOIN reads: for PROG it reads PROG.BAS and\n"
     "writes PROG.SPL, a record for every string literal and every comment,\n"
@@ -22,10 +22,16 @@ inline constexpr std::string_view kHelpPage =
     "  /S               split the literals (without /C: the literals only)\n"
     "  /C               split the comments (without /S: the comments only)\n"
     "  /M:n             split only literals of at least n characters\n"
+    "  /F, -f, --force  replace an earlier PROG.SPL that differs from the new\n"
+    "                   one, keeping it as PROG.SP~; without /F such a file,\n"
+    "                   which may hold edits, stops the run (one with the same\n"
+    "                   bytes is left alone)\n"
     "  -h, --help, /?   show this page\n"
     "  --version        show the version\n"
     "\n"
-    "Exit code 0 when the split file was written, 1 when it was not.\n"
+    "Exit code 0 when the split file was written (or was already the same),\n"
+    "1 when it was not, or when text after a Ctrl-Z in the source was left\n"
+    "out (standard error says so).\n"
     "\n"
     "See the manual: man bassplit\n";
 

@@ -11,6 +11,7 @@ namespace bassplit {
 namespace {
 
 int16_t ReadPhysicalLine(Bassplit& state, std::string& into) {
+  state.sourceReadFrom = dos::FilePosition(kSourceFile);
   dos::ReadLine(kSourceFile, into);
   const int16_t error = dos::LastError();
   ++state.physicalLines;
@@ -43,7 +44,11 @@ void NoteLineFeeds(SourceLine& line) {
   }
 }
 
-bool SourceAtEnd(Bassplit& state) { return state.sourceEnded || dos::AtEnd(kSourceFile); }
+bool SourceAtEnd(Bassplit& state) {
+  if (state.sourceEnded) return true;
+  state.sourceReadFrom = dos::FilePosition(kSourceFile);
+  return dos::AtEnd(kSourceFile);
+}
 
 int16_t ReadLogicalLine(Bassplit& state, SourceLine& line) {
   line.partStarts.assign(1, 0);

@@ -10,11 +10,13 @@
 #include "common/replacement.h"
 #include "common/system.h"
 #include "common/text.h"
+#include "earlier_split.h"
 #include "line_texts.h"
 #include "placement.h"
 #include "report.h"
 #include "source_line.h"
 #include "split_file.h"
+#include "text_end.h"
 
 namespace bassplit {
 
@@ -26,9 +28,16 @@ constexpr size_t kWritePiece = 64 * 1024;
 // The first byte of a QuickBASIC Fast Load file.
 constexpr unsigned char kFastLoadMark = 0xFC;
 
-// The one way BASSPLIT stops before its end.
+// The one way BASSPLIT stops before its end. Shown on the screen also when
+// standard output goes to a log.
 [[noreturn]] void Stop(std::string_view message) {
-  dos::WriteLine(message);
+  dos::WriteFatalLine(message);
+  dos::EndProgram(1);
+}
+
+// A stop that the run's own lines have no place for: standard error only.
+[[noreturn]] void StopWithError(std::string_view message) {
+  dos::WriteErrorLine("bassplit: " + std::string(message));
   dos::EndProgram(1);
 }
 
@@ -37,8 +46,8 @@ constexpr unsigned char kFastLoadMark = 0xFC;
 }
 
 [[noreturn]] void StopWithUsage(std::string_view problem) {
-  dos::WriteLine("Not understood: " + std::string(problem));
-  dos::WriteLine("Usage: bassplit [/L] [/S] [/C] [/M:n] [SOURCE]   (bassplit --help tells more)");
+  dos::WriteFatalLine("Not understood: " + std::string(problem));
+  dos::WriteFatalLine("Usage: bassplit [/L] [/S] [/C] [/M:n] [/F] [SOURCE]   (bassplit --help tells more)");
   dos::EndProgram(1);
 }
 
@@ -69,6 +78,18 @@ void CountRecords(Bassplit& state, const std::vector<LineText>& texts, const Lin
   state.leftOut.insert(state.leftOut.end(), plan.leftOut.begin(), plan.leftOut.end());
 }
 
+// The report on standard output; on standard error the text that a Ctrl-Z
+// kept from the split file, which makes the run end with 1.
+void ReportSplit(Bassplit& state, const std::string& head) {
+  const std::vector<std::string> report = ReportLines(state);
+  dos::WriteLine(head + report.front());
+  for (size_t i = 1; i < report.size(); ++i) dos::WriteLine(report[i]);
+  if (state.sourceCtrlZ == 0) return;
+  dos::WriteErrorLine("bassplit: the text after the Ctrl-Z at byte " + std::to_string(state.sourceCtrlZ) + " of " +
+                      state.sourceName + " was left out of " + state.splitName);
+  state.exitCode = 1;
+}
+
 }  // namespace
 
 SplitOutcome SplitSource(Bassplit& state, int16_t& error) {
@@ -95,9 +116,9 @@ SplitOutcome SplitSource(Bassplit& state, int16_t& error) {
     PlanLine(line, texts, state.options, plan);
     CountRecords(state, texts, plan);
     FormatRecords(line, texts, plan, out);
-    if (out.size() >= kWritePiece && (error = WriteSplitText(out)) != 0) return SplitOutcome::WriteFailed;
+    if (out.size() >= kWritePiece && (error = WriteSplitText(state, out)) != 0) return SplitOutcome::WriteFailed;
   }
-  error = WriteSplitText(out);
+  error = WriteSplitText(state, out);
   return error == 0 ? SplitOutcome::Split : SplitOutcome::WriteFailed;
 }
 
@@ -113,8 +134,10 @@ void RunBassplit(Bassplit& state) {
   if (!ParseCommandTail(dos::CommandTail(), state.options, name, problem)) StopWithUsage(problem);
   if (name.empty()) {
     dos::WriteText("Source file name: ");
-    if (!ParseCommandTail(dos::ReadConsoleLine(kNameLimit), state.options, name, problem))
-      StopWithUsage(problem);
+    const std::string answer = dos::ReadConsoleLine(kNameLimit);
+    // No answer at all is a failure; an empty line typed ends the run.
+    if (dos::AnswerMissing()) StopWithError("no source file name: standard input ended before an answer");
+    if (!ParseCommandTail(answer, state.options, name, problem)) StopWithUsage(problem);
     if (name.empty()) return;
   }
   MakeFileNames(dos::UpperCase(name), state.sourceName, state.splitName);
@@ -131,6 +154,11 @@ void RunBassplit(Bassplit& state) {
   // one is whole, and a stop on the way leaves it as it was. Its text, which
   // may hold edits not yet merged, is then kept as PROG.SP~.
   const bool earlierSplit = dos::FileExists(state.splitName);
+  // The earlier split file is compared with the new one, which must not
+  // replace edits unless told to (/F). One that is the same is left alone
+  // even then, so that an older backup is never replaced by an unedited copy.
+  if (earlierSplit && !OpenEarlierSplit(state) && !state.options.force)
+    StopWithError("cannot read " + state.splitName + " to compare it: " + dos::ErrorMessage(dos::LastError()));
   const std::string backupName = state.splitName.substr(0, state.splitName.size() - 1) + "~";
   dos::OpenReplacement(state.splitName, kSplitFile);
   if (dos::LastError() != 0) StopOnError("Cannot create", state.splitName, dos::LastError());
@@ -148,6 +176,25 @@ void RunBassplit(Bassplit& state) {
     case SplitOutcome::WriteFailed:
       StopOnError("Cannot write", state.splitName, error);
   }
+  state.sourceCtrlZ = CtrlZBeforeText(kSourceFile, state.sourceReadFrom, error);
+  if (error != 0) StopOnError("Cannot read", state.sourceName, error);
+  if (state.comparing) {
+    const bool same = EarlierMatches(state);
+    if (state.earlierError != 0 && !state.options.force)
+      StopWithError("cannot read " + state.splitName + " to compare it: " + dos::ErrorMessage(state.earlierError));
+    if (!same && !state.options.force) {
+      dos::WriteErrorLine("bassplit: " + state.splitName + " differs from the split file of " + state.sourceName +
+                          " as it is now and may hold edits not yet merged: it was left as it is.");
+      StopWithError("merge it with rejoin first, or give /F to replace it (the old one is then kept as " +
+                    backupName + ").");
+    }
+    if (same) {
+      // Nothing new to write: the new file goes, and an older backup stays.
+      dos::CloseFile({kSplitFile});
+      ReportSplit(state, state.splitName + " is unchanged: ");
+      return;
+    }
+  }
   // The last buffered records go to the disk here; a full disk shows now.
   switch (dos::CommitReplacement(kSplitFile, backupName, dos::Backup::Replace)) {
     case dos::Commit::Done:
@@ -157,9 +204,7 @@ void RunBassplit(Bassplit& state) {
     default:
       StopOnError("Cannot write", state.splitName, dos::LastError());
   }
-  const std::vector<std::string> report = ReportLines(state);
-  dos::WriteLine(state.splitName + " has been created: " + report.front());
-  for (size_t i = 1; i < report.size(); ++i) dos::WriteLine(report[i]);
+  ReportSplit(state, state.splitName + " has been created: ");
   if (earlierSplit) dos::WriteLine("The earlier split file is kept as " + backupName + ".");
 }
 

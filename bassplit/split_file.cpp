@@ -5,6 +5,7 @@
 
 #include "common/errors.h"
 #include "common/files.h"
+#include "earlier_split.h"
 
 namespace bassplit {
 
@@ -46,8 +47,9 @@ void FormatRecords(const SourceLine& line, const std::vector<LineText>& texts, c
   }
 }
 
-int16_t WriteSplitText(std::string& out) {
+int16_t WriteSplitText(Bassplit& state, std::string& out) {
   if (out.empty()) return 0;
+  CompareWithEarlier(state, out);
   dos::WriteFileText(kSplitFile, out, false);
   out.clear();
   return dos::LastError();

@@ -23,7 +23,8 @@ namespace bassplit {
 void FormatRecords(const SourceLine& line, const std::vector<LineText>& texts, const LinePlan& plan,
                    std::string& out);
 
-// Writes out to the split file (file 2) and empties it; 0 or the error.
-int16_t WriteSplitText(std::string& out);
+// Writes out to the split file (file 2) and empties it, comparing it with
+// an earlier split file when one is open for that; 0 or the error.
+int16_t WriteSplitText(Bassplit& state, std::string& out);
 
 }  // namespace bassplit

@@ -10,6 +10,8 @@ namespace bassplit {
 // File numbers in the library's file table, as REJOIN numbers the same files.
 constexpr int kSourceFile = 1;
 constexpr int kSplitFile = 2;
+// The split file as it stands before the run, read to compare.
+constexpr int kEarlierSplitFile = 3;
 
 // "Input past end": a read found the end of the data (or a Ctrl-Z).
 constexpr int16_t kInputPastEnd = 62;
@@ -23,6 +25,8 @@ struct SplitOptions {
   bool comments = true;
   int32_t minLength = 0;  // literals shorter than this are not asked for
   bool listLeftOut = false;
+  // Replace a split file that differs from the new one (it may hold edits).
+  bool force = false;
 };
 
 // A text that was asked for but has no record: REJOIN would not put it back
@@ -53,8 +57,18 @@ struct Bassplit {
   // Logical lines (REJOIN's numbering) and physical lines read so far.
   int32_t logicalLines = 0;
   int32_t physicalLines = 0;
-  // Set when a read of the source met the end of its text.
+  // Set when a read of the source met the end of its text; where the read
+  // that met it started; the Ctrl-Z behind which text was left, 0 for none.
   bool sourceEnded = false;
+  int32_t sourceReadFrom = 1;
+  int32_t sourceCtrlZ = 0;
+
+  // An earlier split file, compared with the new records as they are
+  // written: open (file 3) while it matches so far; differs once it does
+  // not; earlierError when it could not be read.
+  bool comparing = false;
+  bool earlierDiffers = false;
+  int16_t earlierError = 0;
   // The physical line of a NUL byte: the source is no text file.
   int32_t nulLine = 0;
 

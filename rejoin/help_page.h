@@ -19,6 +19,12 @@ inline constexpr std::string_view kHelpPage =
     "  -h, --help, /?   show this page\n"
     "  --version        show the version\n"
     "\n"
+    "Exit code 0 when every record was applied. 1 when the merge stopped, or\n"
+    "when records did not apply (out of order, numbered 0 or below, past the\n"
+    "end of the source, a literal text holding a double quote) or text after\n"
+    "a Ctrl-Z was left out: PROG.TRN is written all the same, and standard\n"
+    "error tells what.\n"
+    "\n"
     "See the manual: man rejoin\n";
 
 }  // namespace rejoin

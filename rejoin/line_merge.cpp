@@ -51,17 +51,20 @@ bool ApplyStringRecordInMerged(MergeState& state) {
   if (close == 0) close = LineLength(state) + 1;
   const int32_t oldLength = close - open - 1;
   const size_t head = state.merged.size();
+  // A refused text is passed over: the literal keeps its own.
+  const int32_t newLength = state.splitRefused ? oldLength : Length(state.splitText);
   if (Index(open) >= head) {
     const size_t quote = state.lineFrom + (Index(open) - head);
     state.merged.append(state.line, state.lineFrom, quote + 1 - state.lineFrom);
-    state.merged += state.splitText;
-    state.lineFrom = quote + 1 + static_cast<size_t>(oldLength);
+    if (!state.splitRefused) state.merged += state.splitText;
+    state.lineFrom = quote + 1 + (state.splitRefused ? 0 : static_cast<size_t>(oldLength));
   } else {
     JoinMergedLine(state);
-    state.merged.replace(Index(open + 1), static_cast<size_t>(oldLength), state.splitText);
+    if (!state.splitRefused)
+      state.merged.replace(Index(open + 1), static_cast<size_t>(oldLength), state.splitText);
   }
-  state.lengthChange += Length(state.splitText) - oldLength;
-  state.searchPos = open + Length(state.splitText) + 1;
+  state.lengthChange += newLength - oldLength;
+  state.searchPos = open + newLength + 1;
   return true;
 }
 
@@ -90,7 +93,8 @@ bool ApplyStringRecord(MergeState& state) {
   if (open == kNone) return false;
   size_t close = rest.find('"', open + 1);
   if (close == kNone) close = rest.size();
-  const std::string_view text = state.splitText;
+  // A refused text is passed over: the literal keeps its own.
+  const std::string_view text = state.splitRefused ? rest.substr(open + 1, close - open - 1) : state.splitText;
   state.merged.append(rest.data(), open + 1);
   state.merged.append(text);
   state.lineFrom += close;

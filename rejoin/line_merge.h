@@ -15,6 +15,7 @@ namespace rejoin {
 
 // The text of the first literal after searchPos becomes splitText; both
 // quotes stay (a literal without a closing one runs to the end of the line).
+// A refused record (splitRefused) passes over the literal, keeping its text.
 // False when there is no further double quote in the line.
 bool ApplyStringRecord(MergeState& state);
 

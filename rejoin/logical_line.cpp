@@ -13,6 +13,7 @@ constexpr std::string_view kLineEnd = "\r\n";
 
 // The next physical line, appended to the logical line as it is read.
 void AppendPhysicalLine(MergeState& state) {
+  state.sourceReadFrom = dos::FilePosition(kSourceFile);
   state.line.append(dos::ReadLineView(kSourceFile));
   const int16_t error = dos::LastError();
   if (error == 0) return;

@@ -14,16 +14,20 @@
 #include "line_merge.h"
 #include "logical_line.h"
 #include "split_file.h"
+#include "text_end.h"
 
 namespace rejoin {
 
 namespace {
 
 constexpr int kNameLimit = 127;
+// Records that did not apply are named up to this many.
+constexpr size_t kUnappliedShown = 5;
 
-// The one way REJOIN stops before its end.
+// The one way REJOIN stops before its end. Shown on the screen also when
+// standard output goes to a log.
 [[noreturn]] void Stop(std::string_view message) {
-  dos::WriteLine(message);
+  dos::WriteFatalLine(message);
   dos::EndProgram(1);
 }
 
@@ -34,9 +38,9 @@ constexpr int kNameLimit = 127;
 // The line as merged so far and the record that does not fit it. The
 // "Merging:" line has no line end yet, so this continues right after it.
 [[noreturn]] void ReportMismatch(const MergeState& state) {
-  dos::WriteLine(MergedLine(state));
-  dos::WriteLine(state.splitText);
-  dos::WriteLine();
+  dos::WriteFatalLine(MergedLine(state));
+  dos::WriteFatalLine(state.splitText);
+  dos::WriteFatalLine({});
   Stop("Files do not match.  Program terminated.");
 }
 
@@ -72,10 +76,79 @@ bool WriteMergedLine(MergeState& state) {
   return dos::LastError() == 0;
 }
 
+void NoteUnapplied(MergeState& state, UnappliedRecord::Reason reason, int32_t other) {
+  ++state.unappliedCount;
+  if (state.unapplied.size() < kUnappliedShown)
+    state.unapplied.push_back({state.splitRecordLine, state.splitRecordNumber, reason, other});
+}
+
+// Why a record still waiting at the end of the source never applied. A
+// record that blocks the split file (numbered 0 or below, or falling) keeps
+// every record behind it from applying as well.
+void NoteLeftOver(MergeState& state, int32_t& blocker) {
+  using Reason = UnappliedRecord::Reason;
+  if (state.splitRecordNumber <= 0) {
+    NoteUnapplied(state, Reason::NoLineNumber, 0);
+  } else if (state.splitRecordNumber < state.previousRecordNumber) {
+    NoteUnapplied(state, Reason::OutOfOrder, state.previousRecordNumber);
+  } else if (blocker == 0) {
+    NoteUnapplied(state, Reason::PastTheEnd, state.sourceLineNumber);
+    return;
+  } else {
+    NoteUnapplied(state, Reason::Behind, blocker);
+    return;
+  }
+  if (blocker == 0) blocker = state.splitRecordLine;
+}
+
+}  // namespace
+
+namespace {
+
 [[noreturn]] void StopOnWriteFailure(const MergeState& state) {
   const int16_t error = dos::LastError();
   dos::WriteLine();  // end the "Merging:" line
   Stop("Cannot write " + state.mergedName + ": " + dos::ErrorMessage(error));
+}
+
+std::string UnappliedLine(const MergeState& state, const UnappliedRecord& record) {
+  using Reason = UnappliedRecord::Reason;
+  std::string line = "rejoin:   line " + std::to_string(record.splitLine) + " of " + state.splitName +
+                     " (for line " + std::to_string(record.number) + "): ";
+  switch (record.reason) {
+    case Reason::NoLineNumber:
+      return line + "its line number is 0 or below, or missing";
+    case Reason::OutOfOrder:
+      return line + "out of order, after a record for line " + std::to_string(record.other);
+    case Reason::Behind:
+      return line + "behind line " + std::to_string(record.other) + " of " + state.splitName +
+             ", which did not apply";
+    case Reason::PastTheEnd:
+      return line + "the source ends at line " + std::to_string(record.other);
+    case Reason::QuoteInText:
+      return line + "its text holds a double quote, which a literal cannot hold; the literal keeps its old text";
+  }
+  return line;
+}
+
+// On standard error, what the merge left undone: text behind a Ctrl-Z and
+// records that never applied. True when there was any.
+bool ReportLeftUndone(const MergeState& state) {
+  if (state.sourceCtrlZ != 0)
+    dos::WriteErrorLine("rejoin: the text after the Ctrl-Z at byte " + std::to_string(state.sourceCtrlZ) + " of " +
+                        state.sourceName + " was left out of " + state.mergedName);
+  if (state.splitCtrlZ != 0)
+    dos::WriteErrorLine("rejoin: the text after the Ctrl-Z at byte " + std::to_string(state.splitCtrlZ) + " of " +
+                        state.splitName + " was not read; its records were not applied");
+  if (state.unappliedCount > 0) {
+    dos::WriteErrorLine("rejoin: " + std::to_string(state.unappliedCount) +
+                        (state.unappliedCount == 1 ? " record of " : " records of ") + state.splitName +
+                        (state.unappliedCount == 1 ? " was" : " were") + " not applied:");
+    for (const UnappliedRecord& record : state.unapplied) dos::WriteErrorLine(UnappliedLine(state, record));
+    const int32_t more = state.unappliedCount - static_cast<int32_t>(state.unapplied.size());
+    if (more > 0) dos::WriteErrorLine("rejoin:   and " + std::to_string(more) + " more");
+  }
+  return state.sourceCtrlZ != 0 || state.splitCtrlZ != 0 || state.unappliedCount > 0;
 }
 
 [[noreturn]] void StopOnReadFailure(const MergeState& state) {
@@ -92,6 +165,7 @@ namespace {
 // that fails there is noted as the merge's read error, not taken for it.
 bool SourceEnded(MergeState& state) {
   if (state.sourceEnded) return true;
+  state.sourceReadFrom = dos::FilePosition(kSourceFile);
   const bool ended = dos::AtEnd(kSourceFile);
   ReadFailed(state, kSourceFile, dos::LastError());
   return ended;
@@ -118,6 +192,7 @@ MergeOutcome MergeSource(MergeState& state) {
         KeepSplitRecord(state);
         return MergeOutcome::Mismatch;
       }
+      if (state.splitRefused) NoteUnapplied(state, UnappliedRecord::Reason::QuoteInText, 0);
       ReadSplitRecord(state);
       if (state.readError != 0) return MergeOutcome::ReadFailed;
     }
@@ -126,6 +201,18 @@ MergeOutcome MergeSource(MergeState& state) {
     if (state.lengthChange != 0) RealignComment(state);
     if (!WriteMergedLine(state)) return MergeOutcome::WriteFailed;
   }
+  // The records still waiting never applied; each is named with its reason.
+  int32_t blocker = 0;
+  while (state.splitHasRecord) {
+    NoteLeftOver(state, blocker);
+    ReadSplitRecord(state);
+    if (state.readError != 0) return MergeOutcome::ReadFailed;
+  }
+  int16_t error = 0;
+  state.sourceCtrlZ = CtrlZBeforeText(kSourceFile, state.sourceReadFrom, error);
+  if (ReadFailed(state, kSourceFile, error)) return MergeOutcome::ReadFailed;
+  state.splitCtrlZ = CtrlZBeforeText(kSplitFile, state.splitReadFrom, error);
+  if (ReadFailed(state, kSplitFile, error)) return MergeOutcome::ReadFailed;
   return MergeOutcome::Merged;
 }
 
@@ -139,7 +226,12 @@ void RunRejoin() {
   if (state.sourceName.empty()) {
     dos::WriteText("Source file name: ");
     state.sourceName = dos::ReadConsoleLine(kNameLimit);
-    if (state.sourceName.empty()) dos::EndProgram(0);
+    if (state.sourceName.empty()) {
+      // An empty line typed ends the run; no answer at all is a failure.
+      if (!dos::AnswerMissing()) dos::EndProgram(0);
+      dos::WriteErrorLine("rejoin: no source file name: standard input ended before an answer");
+      dos::EndProgram(1);
+    }
   }
   state.sourceName = dos::UpperCase(state.sourceName);
   MakeFileNames(state);
@@ -163,7 +255,7 @@ void RunRejoin() {
   // Over the "Merging:" line, blanking what is left of it.
   dos::MoveCursor(dos::CursorRow(), 1);
   dos::WriteLine(state.mergedName + " has been created." + dos::Blanks(38));
-  dos::EndProgram(0);
+  dos::EndProgram(ReportLeftUndone(state) ? 1 : 0);
 }
 
 }  // namespace rejoin

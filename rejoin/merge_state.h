@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rejoin {
 
@@ -15,6 +16,21 @@ constexpr int kMergedFile = 3;
 
 // "Input past end": a read found the end of the data (or a Ctrl-Z).
 constexpr int16_t kInputPastEnd = 62;
+
+// A record that did not put its text into the source, and why.
+struct UnappliedRecord {
+  enum class Reason {
+    NoLineNumber,  // numbered 0 or below (or not at all)
+    OutOfOrder,    // its number falls below the record's before it (other)
+    Behind,        // it stands behind one that never applied (other: its split-file line)
+    PastTheEnd,    // the source has fewer lines (other: how many)
+    QuoteInText,   // a literal cannot hold a double quote: the old text stays
+  };
+  int32_t splitLine = 0;  // the record's line in the split file
+  int16_t number = 0;
+  Reason reason = Reason::NoLineNumber;
+  int32_t other = 0;
+};
 
 struct MergeState;
 // Notes a read's error other than the end of the data; true when there was one.
@@ -37,6 +53,13 @@ struct MergeState {
   // line is lost to the read, so the merge cannot go on.
   int16_t readError = 0;
   int readFile = 0;
+  // Where the last read of each input started (1-based): the Ctrl-Z that
+  // ended its text, if one did, stands there or behind the bytes it gave.
+  int32_t sourceReadFrom = 1;
+  int32_t splitReadFrom = 1;
+  // The Ctrl-Z of each input behind which text was left unread, 0 for none.
+  int32_t sourceCtrlZ = 0;
+  int32_t splitCtrlZ = 0;
 
   // The split record read ahead. Record numbers are 16-bit; 0 once the split
   // file is used up. A quote position of 0 makes it a comment record.
@@ -48,6 +71,20 @@ struct MergeState {
   // source is read on is kept: its text copied into splitKept.
   std::string_view splitText;
   std::string splitKept;
+  // False once the split file is used up (a record may be numbered 0 too).
+  bool splitHasRecord = false;
+  // A string record whose text holds a double quote: it is refused, and
+  // the literal it names keeps its old text.
+  bool splitRefused = false;
+  // Lines of the split file read so far, the current record's line, and
+  // the number of the record before it.
+  int32_t splitLines = 0;
+  int32_t splitRecordLine = 0;
+  int16_t previousRecordNumber = 0;
+
+  // Records that never applied: all of them counted, the first few kept.
+  int32_t unappliedCount = 0;
+  std::vector<UnappliedRecord> unapplied;
 
   // The current logical line as merged so far: merged, followed by the
   // bytes of line (the logical line as read) from lineFrom on. Records work

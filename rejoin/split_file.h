@@ -19,7 +19,10 @@ void ReadSplitRecord(MergeState& state);
 // Copies the record's text into the state, so that it outlasts further reads.
 void KeepSplitRecord(MergeState& state);
 
-// One raw record into the same three fields; splitText views into record.
+// One raw record into the same three fields and splitRefused; splitText
+// views into record. A string record with a further quote behind its text
+// is refused; a record whose ":" comes before its first quote and whose
+// text starts with an apostrophe or REM is a comment holding a quote.
 void ParseSplitRecord(std::string_view record, MergeState& state);
 
 // Leading blanks, an optional minus sign and the digits up to the first other

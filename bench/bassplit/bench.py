@@ -71,6 +71,11 @@ def print_times(copy_times, split_times):
     print(f"bassplit / cp (best)  clock {best:.2f}, processor {cpu:.2f}  (goal: at most 5)")
 
 
+def remove_if_there(path):
+    if os.path.exists(path):
+        os.remove(path)
+
+
 def large_source(program, rejoin, size, runs):
     work = tempfile.mkdtemp(prefix="bassplit-bench-")
     try:
@@ -80,6 +85,9 @@ def large_source(program, rejoin, size, runs):
         copy_times, split_times = [], []
         for _ in range(runs):
             copy_times.append(timed(["cp", "PROG.BAS", "COPY.BAS"], work))
+            # A split file already there with the same bytes is left alone:
+            # each run writes it anew.
+            remove_if_there(os.path.join(work, "PROG.SPL"))
             split_times.append(timed([program, "PROG"], work))
         split_bytes = os.path.getsize(os.path.join(work, "PROG.SPL"))
         with open(os.path.join(work, "PROG.SPL"), "rb") as f:
@@ -115,6 +123,8 @@ def corpus(program, runs):
                 for number in range(len(sources)):
                     subprocess.run(["cp", f"S{number}.BAS", f"C{number}.BAS"], cwd=work, check=True)
             copy_times.append(clock)
+            for number in range(len(sources)):
+                remove_if_there(os.path.join(work, f"S{number}.SPL"))
             with Clock() as clock:
                 for number in range(len(sources)):
                     subprocess.run([program, f"S{number}"], cwd=work, check=True, stdout=subprocess.DEVNULL)

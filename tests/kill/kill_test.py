@@ -61,7 +61,7 @@ def rejoin_setup():
 def bassplit_setup():
     source = crlf_lines(f'PRINT "Hello number {n}", X        \' greeting' for n in range(30000))
     files = {"PROG.BAS": source, "PROG.SPL": b"1 \"old split file\"\r\n"}
-    return files, ["PROG"], b"", ["PROG.SPL", "PROG.SP~"]
+    return files, ["/F", "PROG"], b"", ["PROG.SPL", "PROG.SP~"]
 
 
 def numshear_setup(with_backup):

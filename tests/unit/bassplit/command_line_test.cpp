@@ -50,6 +50,28 @@ TEST(CommandLine, SwitchesAndName) {
   }
 }
 
+// Replacing an edited split file is asked for in DOS's form or the host's.
+TEST(CommandLine, ForceInEveryForm) {
+  struct Case {
+    const char* tail;
+    bool force;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"/F PROG", true, "PROG"},    {"PROG /f", true, "PROG"},       {"-f PROG", true, "PROG"},
+      {"--force PROG", true, "PROG"}, {"PROG", false, "PROG"},       {"-F", false, "-F"},
+      {"--forced", false, "--forced"}, {"/F", true, ""},
+  };
+  for (const Case& c : cases) {
+    SplitOptions options;
+    std::string name;
+    std::string problem;
+    ASSERT_TRUE(ParseCommandTail(c.tail, options, name, problem)) << c.tail;
+    EXPECT_EQ(options.force, c.force) << c.tail;
+    EXPECT_EQ(name, c.name) << c.tail;
+  }
+}
+
 TEST(CommandLine, FileNamesAsRejoinMakesThem) {
   struct Case {
     const char* name;

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -284,3 +285,38 @@ TEST(RoundTrip, EveryCorpusSourceComesBackAndChangesInPlace) {
 }
 
 }  // namespace
+
+// A rerun compares the split file that stands there with the one it would
+// write, across the pieces in which it writes it: the same bytes leave
+// everything as it was; any edit (in a later piece, a byte less or more, an
+// emptied file) stops the run with the edited file kept and no backup made,
+// until /F replaces it and keeps it as PROG.SP~.
+TEST(RoundTrip, ARerunNeverReplacesAnEditedSplitFileUnlessForced) {
+  text_files::TempDir work("bassplit-rerun");
+  ASSERT_FALSE(work.path().empty());
+  const fs::path& directory = work.path();
+  std::string source;
+  for (int n = 0; n < 5000; ++n) source += "PRINT \"Text number " + std::to_string(n) + "\" ' note\r\n";
+  WriteAll(directory / "PROG.BAS", source);
+  ASSERT_EQ(RunProgram(directory, BASSPLIT_PROGRAM, "PROG"), 0);
+  const std::string split = ReadAll(directory / "PROG.SPL");
+  ASSERT_GT(split.size(), size_t{3 * 64 * 1024});
+  ASSERT_EQ(RunProgram(directory, BASSPLIT_PROGRAM, "PROG"), 0);
+  EXPECT_EQ(ReadAll(directory / "PROG.SPL"), split);
+  EXPECT_FALSE(fs::exists(directory / "PROG.SP~"));
+
+  std::string changedLate = split;
+  changedLate[split.size() - 100] = 'X';
+  const std::string edits[] = {changedLate, split.substr(0, split.size() - 1), split + "\r\n", ""};
+  for (const std::string& edited : edits) {
+    SCOPED_TRACE(edited.size());
+    WriteAll(directory / "PROG.SPL", edited);
+    EXPECT_NE(RunProgram(directory, BASSPLIT_PROGRAM, "PROG 2>/dev/null"), 0);
+    EXPECT_EQ(ReadAll(directory / "PROG.SPL"), edited);
+    EXPECT_FALSE(fs::exists(directory / "PROG.SP~"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(directory), fs::directory_iterator()), 2);
+  }
+  ASSERT_EQ(RunProgram(directory, BASSPLIT_PROGRAM, "/F PROG"), 0);
+  EXPECT_EQ(ReadAll(directory / "PROG.SPL"), split);
+  EXPECT_EQ(ReadAll(directory / "PROG.SP~"), "");
+}

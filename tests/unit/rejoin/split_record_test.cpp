@@ -46,6 +46,42 @@ TEST(SplitRecord, NumberKindAndText) {
   }
 }
 
+// A literal cannot hold a double quote: a string record with one more
+// behind its text is refused (its text as read stays what the record says
+// up to the quote). A comment can: a record whose ":" stands before its first
+// quote and whose text starts with an apostrophe or REM stays a comment record.
+TEST(SplitRecord, QuotesInsideTexts) {
+  struct Case {
+    const char* record;
+    bool stringRecord;
+    bool refused;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"5 @5,7 \"Press \"Q\" to quit\"", true, true, "Press "},
+      {"5 \"a\" \"b\"", true, true, "a"},
+      {"5 \"a\"\"", true, true, "a"},
+      {"5 \"a\" and more", true, false, "a"},
+      {"5 \"Say \"hi", true, false, "Say "},
+      {"5 @5,14: ' say \"hi\"", false, false, "' say \"hi\""},
+      {"5: REM \"x\"", false, false, "REM \"x\""},
+      {"5:rem\"x\"", true, false, "x"},  // the text would start at "em": no comment
+      {"5: rEm \"x", false, false, "rEm \"x"},
+      {"5: PRINT \"x\"", true, false, "x"},  // no comment text: a string record
+      {"5: \"x\"", true, false, "x"},
+      {"5 ' it \"has\" quotes", true, false, "has"},  // no ":" in front
+      {"5 \"a: 'b\"", true, false, "a: 'b"},        // the ":" behind the quote
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.record);
+    MergeState state;
+    ParseSplitRecord(c.record, state);
+    EXPECT_EQ(state.splitQuotePos != 0, c.stringRecord);
+    EXPECT_EQ(state.splitRefused, c.refused);
+    EXPECT_EQ(state.splitText, c.text);
+  }
+}
+
 TEST(SplitRecord, QuotePositionIsThatOfTheFirstQuote) {
   MergeState state;
   ParseSplitRecord("10 \"a\" \"b\"", state);

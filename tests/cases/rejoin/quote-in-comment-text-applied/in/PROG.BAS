@@ -1,0 +1,2 @@
+PRINT "Hi"   ' greet
+X = 1 REM set

@@ -1,0 +1,2 @@
+PRINT "Press Q to quit"; "now"   ' keys
+PRINT "x"
