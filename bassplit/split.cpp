@@ -153,7 +153,7 @@ void RunBassplit(Bassplit& state) {
   // Written under a new name; an earlier split file stays until the new
   // one is whole, and a stop on the way leaves it as it was. Its text, which
   // may hold edits not yet merged, is then kept as PROG.SP~.
-  const bool earlierSplit = dos::FileExists(state.splitName);
+  const bool earlierSplit = dos::FileExists(state.splitName) && !dos::LeadsToDevice(state.splitName);
   // The earlier split file is compared with the new one, which must not
   // replace edits unless told to (/F). One that is the same is left alone
   // even then, so that an older backup is never replaced by an unedited copy.

@@ -888,6 +888,13 @@ EntryKind EntryAt(std::string_view name) {
   return host::KindOf(resolved.path) == host::PathKind::Directory ? EntryKind::Directory : EntryKind::File;
 }
 
+bool LeadsToDevice(std::string_view name) {
+  const names::Resolved resolved = names::Resolve(name);
+  if (resolved.kind == names::Resolved::Kind::NullDevice) return true;
+  return resolved.kind == names::Resolved::Kind::Path && resolved.directoryFound &&
+         host::IsDevice(host::FinalPath(resolved.path));
+}
+
 void UseDirectoryCache(bool on) { names::UseCache(on); }
 
 }  // namespace dos

@@ -105,6 +105,9 @@ void CreateOutputFile(std::string_view name, int number, bool mustBeNew);
 // name that is taken, or a link, from one that cannot be made. No wildcards.
 enum class EntryKind { None, File, Directory, Link, Device };
 EntryKind EntryAt(std::string_view name);
+// The name leads to a device (NUL, or a host device, links followed): what
+// is written there is not a file that could be kept or compared.
+bool LeadsToDevice(std::string_view name);
 
 // A cache of directory listings for the case-insensitive name lookup. The
 // library drops it itself whenever it creates, deletes or renames a file or
