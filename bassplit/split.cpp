@@ -16,7 +16,6 @@
 #include "report.h"
 #include "source_line.h"
 #include "split_file.h"
-#include "text_end.h"
 
 namespace bassplit {
 
@@ -176,7 +175,8 @@ void RunBassplit(Bassplit& state) {
     case SplitOutcome::WriteFailed:
       StopOnError("Cannot write", state.splitName, error);
   }
-  state.sourceCtrlZ = CtrlZBeforeText(kSourceFile, state.sourceReadFrom, error);
+  state.sourceCtrlZ = dos::CtrlZBeforeText(kSourceFile, state.sourceReadFrom);
+  error = dos::LastError();
   if (error != 0) StopOnError("Cannot read", state.sourceName, error);
   if (state.comparing) {
     const bool same = EarlierMatches(state);

@@ -60,8 +60,8 @@ struct Bassplit {
   // Set when a read of the source met the end of its text; where the read
   // that met it started; the Ctrl-Z behind which text was left, 0 for none.
   bool sourceEnded = false;
-  int32_t sourceReadFrom = 1;
-  int32_t sourceCtrlZ = 0;
+  int64_t sourceReadFrom = 1;
+  int64_t sourceCtrlZ = 0;
 
   // An earlier split file, compared with the new records as they are
   // written: open (file 3) while it matches so far; differs once it does

@@ -717,6 +717,27 @@ int64_t FilePosition(int number) {
   return g_table.slots[number - 1].position + 1;
 }
 
+int64_t CtrlZBeforeText(int number, int64_t from) {
+  constexpr int64_t kPiece = 64 * 1024;
+  const int64_t length = FileLength(number);
+  if (RawError() != 0) return 0;
+  int64_t ctrlZ = 0;
+  std::string piece;
+  for (int64_t at = std::max<int64_t>(from, 1); at <= length; at += static_cast<int64_t>(piece.size())) {
+    piece.assign(static_cast<size_t>(std::min(kPiece, length - at + 1)), '\0');
+    ReadBytesAt(number, at, piece);
+    if (RawError() != 0) return 0;
+    size_t index = 0;
+    if (ctrlZ == 0) {
+      index = piece.find(kCtrlZ);
+      if (index == std::string::npos) continue;
+      ctrlZ = at + static_cast<int64_t>(index);
+    }
+    if (piece.find_first_not_of(kCtrlZ, index) != std::string::npos) return ctrlZ;
+  }
+  return 0;
+}
+
 bool FileExists(std::string_view name) {
   ClearError();
   return GuardedFileExists(name);

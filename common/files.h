@@ -63,6 +63,14 @@ int64_t FileLength(int number);
 // The 1-based position of the next transfer.
 int64_t FilePosition(int number);
 
+// What a Ctrl-Z left unread: reading takes a Ctrl-Z for the end of a text,
+// so whatever stands behind it never reaches a program. The 1-based
+// position of the first Ctrl-Z at or after from (where the read that met
+// the end started) when anything other than further Ctrl-Zs follows it; 0
+// when the text ran to the physical end or only Ctrl-Zs follow, and after a
+// failed read (LastError).
+int64_t CtrlZBeforeText(int number, int64_t from);
+
 // A directory search for files (not directories); wildcards * and ? in the
 // last component.
 bool FileExists(std::string_view name);

@@ -16,7 +16,6 @@ namespace {
 
 constexpr int16_t kInputPastEnd = 62;  // a read met the end of the text
 constexpr unsigned char kFastLoadMark = 252;
-constexpr char kCtrlZ = 0x1A;
 
 std::string DateText(int year, unsigned month, unsigned day) {
   auto two = [](unsigned n) { return std::string{static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)}; };
@@ -58,22 +57,6 @@ bool IsFastLoadFile(std::string_view source) {
   const bool fastLoad = error == 0 && static_cast<unsigned char>(first[0]) == kFastLoadMark;
   dos::CloseFile({kSourceFile});
   return fastLoad;
-}
-
-// True when the source holds a byte other than Ctrl-Z from position from
-// (1-based) on: text that a Ctrl-Z before it cut off.
-bool TextFollows(std::string_view source, int64_t from) {
-  constexpr int64_t kPiece = 64 * 1024;
-  const int64_t length = dos::FileLength(kSourceFile);
-  if (dos::LastError() != 0) StopOnSourceError(source);
-  std::string piece;
-  for (int64_t at = from; at <= length; at += kPiece) {
-    piece.resize(static_cast<size_t>(std::min(kPiece, length - at + 1)));
-    dos::ReadBytesAt(kSourceFile, at, piece);
-    if (dos::LastError() != 0) StopOnSourceError(source);
-    if (piece.find_first_not_of(kCtrlZ) != std::string::npos) return true;
-  }
-  return false;
 }
 
 }  // namespace
@@ -204,7 +187,9 @@ void ScanSource(State& state) {
     }
   } while (!textEnded);
 
-  state.textCutAtLine = TextFollows(arguments.source, textEnd + 1) ? lineNumber : 0;
+  const bool textFollows = dos::CtrlZBeforeText(kSourceFile, textEnd) != 0;
+  if (dos::LastError() != 0) StopOnSourceError(arguments.source);
+  state.textCutAtLine = textFollows ? lineNumber : 0;
   dos::CloseFile({kSourceFile});
 }
 

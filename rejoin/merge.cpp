@@ -14,7 +14,6 @@
 #include "line_merge.h"
 #include "logical_line.h"
 #include "split_file.h"
-#include "text_end.h"
 
 namespace rejoin {
 
@@ -208,11 +207,10 @@ MergeOutcome MergeSource(MergeState& state) {
     ReadSplitRecord(state);
     if (state.readError != 0) return MergeOutcome::ReadFailed;
   }
-  int16_t error = 0;
-  state.sourceCtrlZ = CtrlZBeforeText(kSourceFile, state.sourceReadFrom, error);
-  if (ReadFailed(state, kSourceFile, error)) return MergeOutcome::ReadFailed;
-  state.splitCtrlZ = CtrlZBeforeText(kSplitFile, state.splitReadFrom, error);
-  if (ReadFailed(state, kSplitFile, error)) return MergeOutcome::ReadFailed;
+  state.sourceCtrlZ = dos::CtrlZBeforeText(kSourceFile, state.sourceReadFrom);
+  if (ReadFailed(state, kSourceFile, dos::LastError())) return MergeOutcome::ReadFailed;
+  state.splitCtrlZ = dos::CtrlZBeforeText(kSplitFile, state.splitReadFrom);
+  if (ReadFailed(state, kSplitFile, dos::LastError())) return MergeOutcome::ReadFailed;
   return MergeOutcome::Merged;
 }
 

@@ -55,11 +55,11 @@ struct MergeState {
   int readFile = 0;
   // Where the last read of each input started (1-based): the Ctrl-Z that
   // ended its text, if one did, stands there or behind the bytes it gave.
-  int32_t sourceReadFrom = 1;
-  int32_t splitReadFrom = 1;
+  int64_t sourceReadFrom = 1;
+  int64_t splitReadFrom = 1;
   // The Ctrl-Z of each input behind which text was left unread, 0 for none.
-  int32_t sourceCtrlZ = 0;
-  int32_t splitCtrlZ = 0;
+  int64_t sourceCtrlZ = 0;
+  int64_t splitCtrlZ = 0;
 
   // The split record read ahead. Record numbers are 16-bit; 0 once the split
   // file is used up. A quote position of 0 makes it a comment record.

@@ -425,3 +425,36 @@ TEST_F(TextFileRead, ALineViewHoldsWhileOtherFilesAreReadAndWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where a Ctrl-Z cut off text: the position of the first Ctrl-Z from the
+// place a read started, when anything but more Ctrl-Zs follows it.
+TEST_F(TextFileRead, TheCtrlZBeforeTextIsFound) {
+  const std::string kPiece(64 * 1024, 'x');
+  struct Case {
+    const char* name;
+    std::string content;
+    int64_t from;
+    int64_t expected;
+  } cases[] = {
+      {"no Ctrl-Z", "A\r\nB\r\n", 1, 0},
+      {"Ctrl-Zs to the end", "A\r\n\x1A\x1A\x1A", 1, 0},
+      {"a line after it", "A\r\n\x1A" "B\r\n", 1, 4},
+      {"text right after it", "A\x1A" "B", 1, 2},
+      {"text after more Ctrl-Zs", "A\x1A\x1A\x1A" "B", 1, 2},
+      {"searched from where the read began", "\x1A" "A\x1A\x1A", 2, 0},
+      {"text a piece later", "A\x1A" + std::string(70000, '\x1A') + "B", 1, 2},
+      {"a Ctrl-Z a piece later", kPiece + "\x1A" "B", 1, 64 * 1024 + 1},
+      {"from past the end", "AB", 5, 0},
+  };
+  for (const Case& c : cases) {
+    WriteHostFile("DATA.TXT", c.content);
+    dos::OpenFile("DATA.TXT", 1, dos::OpenMode::Input);
+    EXPECT_EQ(dos::CtrlZBeforeText(1, c.from), c.expected) << c.name;
+    EXPECT_EQ(dos::LastError(), 0) << c.name;
+    dos::CloseFile({1});
+  }
+}
+
+}  // namespace
