@@ -33,8 +33,10 @@ uint16_t AsChild(Run run) {
   names::DropCache();
   const uint16_t result = run();
   names::DropCache();
-  // What was read ahead of files still open may have changed meanwhile.
-  for (FileSlot& slot : TheFileTable().slots) DropReadAhead(slot);
+  // What was read ahead of files still open may have changed meanwhile; of
+  // a pipe it cannot be read again, and is all there is.
+  for (FileSlot& slot : TheFileTable().slots)
+    if (slot.seekable) DropReadAhead(slot);
   return result;
 }
 
