@@ -867,7 +867,7 @@ EntryKind EntryAt(std::string_view name) {
       !host::LinkExists(resolved.path))
     return EntryKind::None;
   if (host::IsLink(resolved.path)) return EntryKind::Link;
-  if (host::IsDevice(resolved.path)) return EntryKind::Device;
+  if (host::IsDevice(resolved.path) || host::IsPipeOrSocket(resolved.path)) return EntryKind::Device;
   return host::KindOf(resolved.path) == host::PathKind::Directory ? EntryKind::Directory : EntryKind::File;
 }
 

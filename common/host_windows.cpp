@@ -274,6 +274,15 @@ bool IsDevice(const std::string& path) {
   return type == FILE_TYPE_CHAR;
 }
 
+bool IsPipeOrSocket(const std::string& path) {
+  if (HasWildcards(path)) return false;
+  const HANDLE handle = OpenForInformation(path);
+  if (handle == INVALID_HANDLE_VALUE) return false;
+  const DWORD type = GetFileType(handle);
+  CloseHandle(handle);
+  return type == FILE_TYPE_PIPE;
+}
+
 bool IsLink(const std::string& path) {
   if (HasWildcards(path)) return false;
   const DWORD attributes = GetFileAttributesA(path.c_str());
