@@ -761,7 +761,10 @@ int Delete(std::string_view name) {
   if (host::KindOf(resolved.path) == host::PathKind::Directory || host::IsDevice(resolved.path))
     return kRawAccessDenied;
   MarkChanged();
-  return host::Unlink(resolved.path);
+  const int raw = host::Unlink(resolved.path);
+  // Gone by this run's own doing: a new file under the name replaces nothing.
+  if (raw == 0) g_table.firstRead.erase(resolved.path);
+  return raw;
 }
 }  // namespace
 
@@ -816,6 +819,10 @@ void RenameFile(std::string_view oldName, std::string_view newName) {
   const std::string target = to.path != from.path ? to.path : names::JoinPath(to.directory, to.lastComponent);
   if (target == from.path) return;
   if (const int raw = host::RenameNoReplace(from.path, target)) RecordError(raw);
+  else {
+    g_table.firstRead.erase(from.path);
+    g_table.firstRead.erase(target);
+  }
 }
 
 std::string ExistingName(std::string_view name) {
@@ -905,7 +912,7 @@ EntryKind EntryAt(std::string_view name) {
       !host::LinkExists(resolved.path))
     return EntryKind::None;
   if (host::IsLink(resolved.path)) return EntryKind::Link;
-  if (host::IsDevice(resolved.path)) return EntryKind::Device;
+  if (host::IsDevice(resolved.path) || host::IsPipeOrSocket(resolved.path)) return EntryKind::Device;
   return host::KindOf(resolved.path) == host::PathKind::Directory ? EntryKind::Directory : EntryKind::File;
 }
 

@@ -110,7 +110,8 @@ bool CreateNewFile(std::string_view name);
 void CreateOutputFile(std::string_view name, int number, bool mustBeNew);
 
 // What stands under the name itself, a link not followed: for telling a
-// name that is taken, or a link, from one that cannot be made. No wildcards.
+// name that is taken, or a link, from one that cannot be made. Device is
+// also a FIFO or a socket. No wildcards.
 enum class EntryKind { None, File, Directory, Link, Device };
 EntryKind EntryAt(std::string_view name);
 // The name leads to a device (NUL, or a host device, links followed): what

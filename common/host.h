@@ -49,6 +49,9 @@ bool LinkExists(const std::string& path);      // the entry itself, links includ
 bool IsLink(const std::string& path);          // the entry itself is a symbolic link
 // A character or block device (the entry itself): never deleted or renamed.
 bool IsDevice(const std::string& path);
+// A FIFO (named pipe) or a socket (the entry itself): opening it may wait
+// for another process, and what is written there goes to that process.
+bool IsPipeOrSocket(const std::string& path);
 bool SameFile(const std::string& first, const std::string& second);  // both exist
 // Whether the entry itself (a link not followed) is there: 0 with exists
 // set or cleared, or the raw code of a look that failed and so tells

@@ -198,6 +198,11 @@ void UnlockFolder(int lock) {
   if (lock >= 0) close(lock);  // closing lets the lock go
 }
 
+bool IsPipeOrSocket(const std::string& path) {
+  struct stat info {};
+  return lstat(path.c_str(), &info) == 0 && (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode));
+}
+
 bool SameFile(const std::string& first, const std::string& second) {
   struct stat a {}, b {};
   return stat(first.c_str(), &a) == 0 && stat(second.c_str(), &b) == 0 && a.st_dev == b.st_dev &&

@@ -266,14 +266,22 @@ bool LinkExists(const std::string& path) {
   return !HasWildcards(path) && GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-bool IsDevice(const std::string& path) {
-  if (HasWildcards(path)) return false;
+namespace {
+// What kind of object the name opens (FILE_TYPE_DISK, _CHAR, _PIPE), or
+// FILE_TYPE_UNKNOWN when it cannot be looked at.
+DWORD FileTypeOf(const std::string& path) {
+  if (HasWildcards(path)) return FILE_TYPE_UNKNOWN;
   const HANDLE handle = OpenForInformation(path);
-  if (handle == INVALID_HANDLE_VALUE) return false;
+  if (handle == INVALID_HANDLE_VALUE) return FILE_TYPE_UNKNOWN;
   const DWORD type = GetFileType(handle);
   CloseHandle(handle);
-  return type == FILE_TYPE_CHAR;
+  return type;
 }
+}  // namespace
+
+bool IsDevice(const std::string& path) { return FileTypeOf(path) == FILE_TYPE_CHAR; }
+
+bool IsPipeOrSocket(const std::string& path) { return FileTypeOf(path) == FILE_TYPE_PIPE; }
 
 bool IsLink(const std::string& path) {
   if (HasWildcards(path)) return false;

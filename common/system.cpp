@@ -36,8 +36,13 @@ uint16_t AsChild(Run run) {
   names::DropCache();
   const uint16_t result = run();
   names::DropCache();
-  // What was read ahead of files still open may have changed meanwhile.
-  for (FileSlot& slot : TheFileTable().slots) DropReadAhead(slot);
+  // What was read ahead of files still open may have changed meanwhile; of
+  // a pipe it cannot be read again, and is all there is.
+  for (FileSlot& slot : TheFileTable().slots)
+    if (slot.seekable) DropReadAhead(slot);
+  // What the child did to a file was asked for: a replacement made later
+  // replaces the file as it is now.
+  TheFileTable().firstRead.clear();
   return result;
 }
 
@@ -180,7 +185,60 @@ uint16_t RunProgram(std::string_view programFile, std::string_view tail) {
   return Start(programFile, tail, StartAs::Program);
 }
 
-uint16_t RunCommandProcessor(std::string_view tail) {
+namespace {
+enum class QuoteStyle { Posix, Cmd };
+
+// How the command processor takes a quoted word, told by its program's base
+// name; a processor of another kind is taken for the host's usual one.
+QuoteStyle StyleOf(std::string_view processor) {
+  const size_t slash = processor.find_last_of("/\\:");
+  std::string base = UpperCase(slash == std::string_view::npos ? processor : processor.substr(slash + 1));
+  for (std::string_view extension : {".EXE", ".COM"})
+    if (base.size() > extension.size() && base.ends_with(extension)) base.resize(base.size() - extension.size());
+  if (base == "CMD") return QuoteStyle::Cmd;
+  for (std::string_view shell : {"SH", "BASH", "DASH", "ZSH", "KSH", "MKSH", "ASH", "YASH", "BUSYBOX"})
+    if (base == shell) return QuoteStyle::Posix;
+  return host::kPosixShell.empty() ? QuoteStyle::Cmd : QuoteStyle::Posix;
+}
+
+std::string CommandProcessorName() {
+  std::string processor;
+  if (!host::GetEnvironment("COMSPEC", processor) || processor.empty())
+    processor = host::DefaultCommandProcessor();
+  return processor;
+}
+
+bool Quoted(QuoteStyle style, std::string_view name, std::string& quoted) {
+  if (style == QuoteStyle::Cmd) {
+    // Inside double quotes cmd.exe still expands %NAME%, and a quote or a
+    // line end would end the word: such a name is refused, not guessed at.
+    if (name.find_first_of("\"%\r\n") != std::string_view::npos) return false;
+    constexpr std::string_view kPlain = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_.:\\/-";
+    quoted = name.empty() || name.find_first_not_of(kPlain) != std::string_view::npos
+                 ? "\"" + std::string(name) + "\""
+                 : std::string(name);
+    return true;
+  }
+  constexpr std::string_view kPlain =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_@%+=:,./-";
+  if (!name.empty() && name.find_first_not_of(kPlain) == std::string_view::npos) {
+    quoted = std::string(name);
+    return true;
+  }
+  quoted = "'";
+  for (char c : name) {
+    if (c == '\'') {
+      quoted += "'\\''";
+    } else {
+      quoted += c;
+    }
+  }
+  quoted += '\'';
+  return true;
+}
+}  // namespace
+
+uint16_t RunCommandProcessor(std::string_view tail, std::initializer_list<InsertedText> inserted) {
   g_runProblem.clear();
   std::string processor;
   const bool named = host::GetEnvironment("COMSPEC", processor) && !processor.empty();
@@ -195,42 +253,42 @@ uint16_t RunCommandProcessor(std::string_view tail) {
       return RunDos({DosCommandKind::Batch, word, TrimLeft(text.substr(end))}, word);
   }
   if (!named) processor = host::DefaultCommandProcessor();
+  const QuoteStyle style = StyleOf(processor);
   processor = ProcessorFile(processor);
+  // DOS's command processor has no quotes, and no host shell sees its line.
   if (IsDosExecutable(processor))
     return RunDos({DosCommandKind::CommandLine, processor, std::string(tail)}, processor);
-  return Start(processor, tail, StartAs::CommandProcessor);
-}
 
-namespace {
-// Whether the command processor is the POSIX shell: COMSPEC unset, or naming
-// that shell.
-bool ProcessorIsShell() {
-  if (host::kPosixShell.empty()) return false;
-  std::string processor;
-  if (!host::GetEnvironment("COMSPEC", processor) || processor.empty())
-    processor = host::DefaultCommandProcessor();
-  if (processor == host::kPosixShell) return true;
-  const names::Resolved resolved = names::Resolve(ProcessorFile(processor));
-  return resolved.kind == names::Resolved::Kind::Path &&
-         host::SameFile(resolved.path, std::string(host::kPosixShell));
-}
-}  // namespace
-
-std::string QuotedForCommandProcessor(std::string_view name) {
-  constexpr std::string_view kPlain =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_@%+=:,./-";
-  if (name.empty() || name.find_first_not_of(kPlain) == std::string_view::npos || !ProcessorIsShell())
-    return std::string(name);
-  std::string quoted = "'";
-  for (char c : name) {
-    if (c == '\'') {
-      quoted += "'\\''";
-    } else {
-      quoted += c;
+  std::string line(tail);
+  std::vector<InsertedText> pieces(inserted);
+  std::sort(pieces.begin(), pieces.end(),
+            [](const InsertedText& a, const InsertedText& b) { return a.offset > b.offset; });
+  for (const InsertedText& piece : pieces) {
+    if (piece.length == 0 || piece.offset + piece.length > line.size()) continue;
+    std::string name = line.substr(piece.offset, piece.length);
+    // The processor looks for the file as the host spells it, not as DOS
+    // matches it.
+    if (const names::Resolved resolved = names::Resolve(name); resolved.kind == names::Resolved::Kind::Path)
+      name = resolved.path;
+    std::string quoted;
+    if (!Quoted(style, name, quoted)) {
+      g_runProblem = processor + " is not started: " + name +
+                     " cannot be handed to it safely (a '\"', a '%' or a line end cannot be quoted for it)";
+      return 5;
     }
+    line.replace(piece.offset, piece.length, quoted);
   }
-  quoted += '\'';
-  return quoted;
+  // cmd.exe drops the first and the last quote of a /C line that begins
+  // with one; an extra pair keeps the line's own.
+  if (style == QuoteStyle::Cmd && commandLine) {
+    const size_t start = line.size() > 3 && line[2] == ' ' ? 3 : 2;
+    if (start < line.size() && line[start] == '"') line = line.substr(0, start) + '"' + line.substr(start) + '"';
+  }
+  return Start(processor, line, StartAs::CommandProcessor);
+}
+
+bool QuotedForCommandProcessor(std::string_view name, std::string& quoted) {
+  return Quoted(StyleOf(CommandProcessorName()), name, quoted);
 }
 
 std::string QuotedForProgram(std::string_view name) {

@@ -3,6 +3,7 @@
 // memory figures.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,23 +52,37 @@ bool EnvironmentHas(std::string_view name);
 // in DOSBox (common/dosbox.h); the result is its exit code, 11 when it
 // cannot be started.
 uint16_t RunProgram(std::string_view programFile, std::string_view tail);
+// A piece of a command line that the caller put there itself (a file name
+// it made or found), not text that its user wrote: where it is in the tail.
+struct InsertedText {
+  size_t offset = 0;
+  size_t length = 0;
+};
+
 // Start the command processor (COMSPEC, else /bin/sh on POSIX and cmd.exe on
 // Windows) with a tail such as "/C COPY A B"; on POSIX "/C text" becomes the
 // arguments -c and text, Windows gets the tail as it is. A COMSPEC without a
 // folder is looked for along PATH. On POSIX with COMSPEC unset, a "/C" text
 // whose first word is a batch file runs in DOSBox's command processor.
-uint16_t RunCommandProcessor(std::string_view tail);
+// Each inserted piece reaches a host processor quoted as one word
+// (QuotedForCommandProcessor), so that none of it is taken as its syntax;
+// one that cannot be quoted safely starts nothing: the result is 5 and
+// LastRunProblem says why.
+uint16_t RunCommandProcessor(std::string_view tail, std::initializer_list<InsertedText> inserted = {});
 // What went wrong with the last RunProgram or RunCommandProcessor in a way
 // that its result cannot tell, as a line naming the program ("BC.COM cannot
 // be started: ..."); "" when nothing did.
 std::string LastRunProblem();
 
 // A file name written as one word of a command, so that it reaches the file
-// as it is. For the command processor: in single quotes when the processor
-// is /bin/sh (COMSPEC unset) and the name holds a character special to the
-// shell, as it is for any other. For a program's command tail: in double
-// quotes when it holds a blank or tab.
-std::string QuotedForCommandProcessor(std::string_view name);
+// as it is. For the command processor, judged by its program's base name:
+// cmd.exe gets it in double quotes when it holds anything but letters,
+// digits and "_.:\/-", and cannot be given a '"', a "%" or a line end at
+// all (false then); any other processor on POSIX, and a POSIX shell (sh,
+// bash, dash, zsh, ksh, ...) on Windows, gets it in single quotes (a ' as
+// '\'') when it holds a character special to the shell. For a program's
+// command tail: in double quotes when it holds a blank or tab.
+bool QuotedForCommandProcessor(std::string_view name, std::string& quoted);
 std::string QuotedForProgram(std::string_view name);
 
 // The date and time now, as DOS keeps them. SOURCE_DATE_EPOCH (seconds

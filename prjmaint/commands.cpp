@@ -3,6 +3,7 @@
 #include "common/console.h"
 #include "common/errors.h"
 #include "common/files.h"
+#include "common/replacement.h"
 #include "common/system.h"
 #include "common/text.h"
 #include "description.h"
@@ -30,20 +31,46 @@ bool BeginsWithEcho(std::string_view command) {
 }
 
 // The arguments with the inline file's name, which ends the command, written
-// as one word for whoever takes them. A name that began in the program word
-// is left alone.
-std::string WithQuotedName(const std::string& arguments, std::string_view name,
-                           std::string (*quote)(std::string_view)) {
-  if (name.empty() || arguments.size() < name.size()) return arguments;
-  const size_t start = arguments.size() - name.size();
-  return arguments.substr(0, start) + quote(name);
+// as one word for the program.
+std::string WithQuotedName(const std::string& arguments, std::string_view name) {
+  if (name.empty() || !std::string_view(arguments).ends_with(name)) return arguments;
+  return arguments.substr(0, arguments.size() - name.size()) + dos::QuotedForProgram(name);
+}
+
+// Where the inline file's name stands at the end of a line for the command
+// processor: PRJMAINT made it from TMP or TEMP, whose text must never be
+// taken for the processor's syntax.
+dos::InsertedText NameAtEnd(std::string_view tail, std::string_view name) {
+  if (name.empty() || !tail.ends_with(name)) return {};
+  return {tail.size() - name.size(), name.size()};
 }
 
 // An inline file that cannot be had whole ends the run before its command
 // runs: a command must never run on a missing or cut-short file.
 [[noreturn]] void StopForInlineFile(MakeState& state, const std::string& message) {
-  dos::WriteLine(message);
+  dos::WriteErrorLine("prjmaint: " + message);
   StopMake(state, 1);
+}
+
+// The device NUL, in any folder and with any extension.
+bool IsNullDeviceName(std::string_view name) {
+  const size_t folder = name.find_last_of(":\\/");
+  std::string_view base = folder == std::string_view::npos ? name : name.substr(folder + 1);
+  return dos::UpperCase(base.substr(0, base.find('.'))) == "NUL";
+}
+
+// What stands at a named inline file's place and must not be written there:
+// through a link the text would land wherever it leads, and a FIFO or a
+// device hands it to whoever reads there (or waits for one for ever). ""
+// when the place is free or holds a file.
+std::string RefusedPlace(std::string_view name) {
+  if (IsNullDeviceName(name)) return {};
+  switch (dos::EntryAt(name)) {
+    case dos::EntryKind::Link: return "it is a symbolic link";
+    case dos::EntryKind::Device: return "it is not a file but a device, a FIFO or a socket";
+    case dos::EntryKind::Directory: return "it is a directory";
+    default: return {};
+  }
 }
 
 // A write or close of the inline file failed; the stop removes what was
@@ -61,6 +88,18 @@ void ReportFailedCommand(std::string_view command, uint16_t result) {
                           : kind == 2 ? "ended by signal " + code
                                       : "failed with exit code " + code;
   dos::WriteErrorLine("prjmaint: command " + how + ": " + std::string(command));
+}
+
+// An inline file that was to go once used and stays is said to stay: it may
+// hold what was meant for one command only.
+void DeleteInlineFile(MakeState& state, const std::string& name) {
+  dos::DeleteFile(name);
+  if (dos::LastError() == 0 || IsNullDeviceName(name)) return;
+  const std::string why = dos::ErrorMessage(dos::LastError());
+  // One that a command removed itself is gone as it should be.
+  if (dos::EntryAt(name) == dos::EntryKind::None) return;
+  dos::WriteErrorLine("prjmaint: inline file " + name + " cannot be deleted: " + why);
+  state.inlineFileLeft = true;
 }
 
 }  // namespace
@@ -120,31 +159,41 @@ std::string FindProgram(MakeState& state, std::string_view name) {
   return {};
 }
 
+bool FailureIgnored(const MakeState& state, std::string_view command) {
+  return (!command.empty() && command[0] == '-') || SwitchOn(state, "/I");
+}
+
 bool RunCommand(MakeState& state, const std::string& command, std::string_view inlineName) {
   int32_t position = 1;
   std::string word = NextToken(command, position, kBlanks);
-  bool ignored = false;
-  if (!word.empty() && word[0] == '-') {
-    ignored = true;
-    word.erase(0, 1);
-  }
-  if (SwitchOn(state, "/I")) ignored = true;
+  const bool dashed = !word.empty() && word[0] == '-';
+  if (dashed) word.erase(0, 1);
+  const bool ignored = FailureIgnored(state, command);
   const std::string arguments = dos::TrimLeft(dos::MidText(command, position));
 
   const std::string program = FindProgram(state, word);
   const std::string extension = FileExtension(program);
   uint16_t result;
+  // A name written right after the program word ("cat<<") is part of it.
+  const size_t nameStart = command.size() - inlineName.size();
+  const bool glued = !inlineName.empty() && command.ends_with(inlineName) &&
+                     nameStart < static_cast<size_t>(position - 1);
   if (extension.empty()) {
-    result = dos::RunCommandProcessor("/C " + word + " " +
-                                      WithQuotedName(arguments, inlineName, dos::QuotedForCommandProcessor));
+    const std::string tail = glued ? "/C " + command.substr(dashed ? 1 : 0, nameStart - (dashed ? 1 : 0)) +
+                                         std::string(inlineName)
+                                   : "/C " + word + " " + arguments;
+    result = dos::RunCommandProcessor(tail, {NameAtEnd(tail, inlineName)});
   } else if (extension == ".BAT") {
-    // A batch file is DOS's: its line is DOS text, never shell syntax.
-    result = dos::RunCommandProcessor("/C " + program + " " + arguments);
+    // The batch file's folder comes from PATH: one word, whatever it holds.
+    const std::string tail = "/C " + program + " " + arguments;
+    const dos::InsertedText name = glued ? dos::InsertedText{} : NameAtEnd(tail, inlineName);
+    result = dos::RunCommandProcessor(tail, {{3, program.size()}, name});
   } else {
-    result = dos::RunProgram(program, WithQuotedName(arguments, inlineName, dos::QuotedForProgram));
+    result = dos::RunProgram(program, WithQuotedName(arguments, inlineName));
   }
   // A program that could not be started at all is named, with the reason.
-  if (const std::string problem = dos::LastRunProblem(); !problem.empty()) dos::WriteLine(problem);
+  if (const std::string problem = dos::LastRunProblem(); !problem.empty())
+    dos::WriteErrorLine("prjmaint: " + problem);
   dos::WriteLine();
   const bool failed = result != 0 && !ignored;
   if (failed) ReportFailedCommand(command, result);
@@ -177,6 +226,7 @@ void WriteInlineFile(MakeState& state, std::string& command, InlineFile& file) {
   if (directory.empty()) directory = dos::EnvironmentValue("TEMP");
   AddDirSeparator(directory);
   const int number = dos::FreeFileNumber();
+  bool replacing = false;
   if (file.name.empty()) {
     bool allTaken = false;
     file.name = TempFileName(directory, number, allTaken);
@@ -188,15 +238,26 @@ void WriteInlineFile(MakeState& state, std::string& command, InlineFile& file) {
     }
   } else {
     if (file.name.find_first_of(":\\") == std::string::npos) file.name.insert(0, directory);
-    dos::CreateOutputFile(file.name, number, false);
-    if (dos::LastError() != 0) {
-      const std::string why = dos::EntryAt(file.name) == dos::EntryKind::Link
-                                  ? "it is a symbolic link"
-                                  : dos::ErrorMessage(dos::LastError());
-      StopForInlineFile(state, "Inline file " + file.name + " cannot be created: " + why);
+    if (const std::string refused = RefusedPlace(file.name); !refused.empty()) {
+      // Never opened: the command fails, as one that could not be started.
+      dos::WriteErrorLine("prjmaint: Inline file " + file.name + " cannot be created: " + refused);
+      std::string closing;
+      SkipInlineBlock(state, closing);
+      command = command.substr(0, marker) + file.name;
+      file.refused = true;
+      return;
     }
+    // A reader, or a failure, meets the old file whole or the new one whole.
+    dos::OpenReplacement(file.name, number);
+    if (dos::LastError() != 0) {
+      StopForInlineFile(state,
+                        "Inline file " + file.name + " cannot be created: " + dos::ErrorMessage(dos::LastError()));
+    }
+    replacing = true;
   }
-  state.inlineFileBeingWritten = file.name;
+  // A replacement not put in place is removed by the stop itself, and the
+  // old file stays.
+  if (!replacing) state.inlineFileBeingWritten = file.name;
   command = command.substr(0, marker) + file.name;
   if (marker == 0) file.createOnly = true;
 
@@ -215,8 +276,18 @@ void WriteInlineFile(MakeState& state, std::string& command, InlineFile& file) {
     dos::WriteFileText(number, line, true);
     if (dos::LastError() != 0) GiveUpInlineFile(state, file.name);
   }
-  dos::CloseFile({number});
-  if (dos::LastError() != 0) GiveUpInlineFile(state, file.name);
+  if (replacing) {
+    // A link put in its place between the look and the opening may have led
+    // the new text elsewhere.
+    if (const std::string refused = RefusedPlace(file.name); !refused.empty()) {
+      dos::CloseFile({number});
+      StopForInlineFile(state, "Inline file " + file.name + " cannot be written: " + refused);
+    }
+    if (dos::CommitReplacement(number) != dos::Commit::Done) GiveUpInlineFile(state, file.name);
+  } else {
+    dos::CloseFile({number});
+    if (dos::LastError() != 0) GiveUpInlineFile(state, file.name);
+  }
   state.inlineFileBeingWritten.clear();
 }
 
@@ -245,8 +316,12 @@ bool RunCommandBlock(MakeState& state) {
     InlineFile file;
     WriteInlineFile(state, command, file);
     if (!SwitchOn(state, "/S") && !BeginsWithEcho(command)) dos::WriteLine(command);
+    if (file.refused) {
+      if (FailureIgnored(state, command)) continue;
+      return false;
+    }
     if (!file.createOnly && !SwitchOn(state, "/N") && RunCommand(state, command, file.name)) return false;
-    if (file.deleteAfterUse) dos::DeleteFile(file.name);
+    if (file.deleteAfterUse) DeleteInlineFile(state, file.name);
   }
   return true;
 }

@@ -14,6 +14,9 @@ namespace prjmaint {
 // a command failed and its failure was not ignored.
 bool RunCommandBlock(MakeState& state);
 
+// Whether a failure of the command is ignored: it begins with "-", or /I is on.
+bool FailureIgnored(const MakeState& state, std::string_view command);
+
 // Runs one command. True when it failed and the failure is not ignored.
 // The inline file's name, which ends the command, goes to the program or
 // the command processor as one word, as it is.
@@ -35,12 +38,16 @@ struct InlineFile {
   std::string name;
   bool createOnly = false;      // the command is the file alone: not run
   bool deleteAfterUse = false;  // not kept
+  bool refused = false;         // its place holds a link, a FIFO or a device: the command fails
 };
 
 // When the command holds "<<", writes the following description-file lines
 // into the inline file and puts its name in place of "<<" and what follows.
 // A file that cannot be created, written or closed whole ends the run with
-// a message and exit code 1; a named file is never written through a link.
+// a message and exit code 1. A named file is written under a new name and
+// renamed into place, so that a failure keeps the old one; a link, a FIFO or
+// a device in its place is refused with a message, and its lines passed
+// over: the command fails without running.
 void WriteInlineFile(MakeState& state, std::string& command, InlineFile& file);
 
 // A numbered file name in the directory, created new and empty (never an

@@ -1,5 +1,6 @@
 #include "dependencies.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -112,6 +113,9 @@ bool EvaluateTarget(MakeState& state, std::string& line) {
     if (ShowStamp(state, fullName, entry) > target) later = true;
   }
   if (showDates) dos::WriteLine();
+  if (missing && std::find(state.targetsNotBuilt.begin(), state.targetsNotBuilt.end(), state.targetName) ==
+                     state.targetsNotBuilt.end())
+    state.targetsNotBuilt.push_back(state.targetName);
   return later && !missing;
 }
 

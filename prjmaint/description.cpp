@@ -15,7 +15,7 @@ constexpr int16_t kInputPastEnd = 62;  // the end of the data, or a Ctrl-Z
 }  // namespace
 
 void StopOnDescriptionError(MakeState& state) {
-  dos::WriteLine(state.descFileName + " cannot be read: " + dos::ErrorMessage(dos::LastError()));
+  dos::WriteErrorLine("prjmaint: " + state.descFileName + " cannot be read: " + dos::ErrorMessage(dos::LastError()));
   StopMake(state, 1);
 }
 
@@ -57,7 +57,7 @@ void DefineRule(MakeState& state, std::string& line) {
   // command lines are still its own.
   const bool useful = secondDot != std::string::npos;
   if (useful && state.ruleTable.size() == kMaxRules) {
-    dos::WriteLine("Too many rules!  `" + text + "' is beyond the 100 allowed");
+    dos::WriteErrorLine("prjmaint: Too many rules!  `" + text + "' is beyond the 100 allowed");
     StopMake(state, 1);
   }
   Rule rule;

@@ -29,9 +29,46 @@ bool IsHostPathToFile(const std::string& argument) {
 }
 
 // -A -D -I -N -S, as users of make type them, stand for /A /D /I /N /S.
-bool IsDashSwitch(const std::string& argument) {
+bool IsDashSwitch(std::string_view argument) {
   return argument.size() == 2 && argument[0] == '-' &&
-         std::string_view("ADINS").find(argument[1]) != std::string_view::npos;
+         std::string_view("ADINS").find(dos::UpperCase(argument.substr(1))) != std::string_view::npos;
+}
+
+// An option as this host writes one ("--dry-run", "-x"). A macro definition
+// ("-X=1") and a name such as "-" or "-1.MAK" are not.
+bool IsHostOption(std::string_view argument) {
+  if (argument.size() < 2 || argument[0] != '-') return false;
+  if (argument[1] == '-') return true;
+  const char letter = argument[1];
+  return ((letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z')) &&
+         argument.find('=') == std::string_view::npos;
+}
+
+// An option that this program does not know would be taken for the name of
+// the description file, and a make asked for something it never does (a
+// dry run, say) must not run the build instead: the run ends before
+// anything is read.
+void RefuseUnknownOptions(MakeState& state, std::string_view tail) {
+  int32_t position = 1;
+  for (;;) {
+    const std::string argument = NextToken(tail, position, kBlanks);
+    if (argument.empty()) return;
+    if (!IsHostOption(argument) || IsDashSwitch(argument)) continue;
+    dos::WriteErrorLine("prjmaint: unknown option " + argument + " (the switches are /A /D /I /N /S or -a -d -i -n "
+                        "-s; --help tells more)");
+    dos::WriteErrorLine("Syntax: MAKE [Switches] [MacroName=Text ...] DescFile");
+    dos::WriteErrorLine("[Switches] = /A /D /I /N /S");
+    StopMake(state, 2);
+  }
+}
+
+// What the run left undone, told once it is over; the exit code says so too.
+int FinalExitCode(const MakeState& state) {
+  if (state.targetsNotBuilt.empty()) return state.inlineFileLeft ? 1 : 0;
+  std::string targets;
+  for (const std::string& target : state.targetsNotBuilt) targets += (targets.empty() ? "" : ", ") + target;
+  dos::WriteErrorLine("prjmaint: not built, a dependent is missing: " + targets);
+  return 1;
 }
 
 }  // namespace
@@ -75,7 +112,9 @@ void RunMake(MakeState& state) {
   dos::WriteLine("Copyright (C) The qbtools authors.  Free software, no warranty.");
   dos::WriteLine();
 
-  ProcessCommandLine(state, dos::UpperCase(dos::CommandTail()));
+  const std::string tail = dos::CommandTail();
+  RefuseUnknownOptions(state, tail);
+  ProcessCommandLine(state, dos::UpperCase(tail));
   if (state.descFileName.empty() || state.switchText.find('?') != std::string::npos)
     ShowUsage(state);
   if (!dos::FileExists(state.descFileName)) {
@@ -95,7 +134,7 @@ void RunMake(MakeState& state) {
     DefineRule(state, line);
     if (EvaluateTarget(state, line) && !RunCommandBlock(state)) StopMake(state, 1);
   }
-  StopMake(state, 0);
+  StopMake(state, FinalExitCode(state));
 }
 
 }  // namespace prjmaint

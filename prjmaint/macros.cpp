@@ -109,7 +109,7 @@ int FollowingKindAt(const ScanText& text, size_t position) {
 }
 
 [[noreturn]] void StopRecursion(MakeState& state, std::string_view shown) {
-  dos::WriteLine("Macro `" + std::string(shown) + "' refers to itself!");
+  dos::WriteErrorLine("prjmaint: Macro `" + std::string(shown) + "' refers to itself!");
   StopMake(state, 1);
 }
 
@@ -120,8 +120,17 @@ constexpr size_t kMaxExpandedLength = size_t{1} << 24;
 constexpr long kMaxReplacements = 1000000;
 
 [[noreturn]] void StopOverlongExpansion(MakeState& state, std::string_view shown) {
-  dos::WriteLine("Macro `" + std::string(shown) + "' expands too far!");
+  dos::WriteErrorLine("prjmaint: Macro `" + std::string(shown) + "' expands too far!");
   StopMake(state, 1);
+}
+
+// A reference left in the text as written is most often a name forgotten
+// or misspelt: it is named once a run, and the run goes on as before.
+void WarnLeftAsWritten(MakeState& state, std::string_view reference, std::string_view name, bool defined) {
+  if (!state.macrosWarned.insert(std::string(name)).second) return;
+  const std::string why =
+      defined ? "its value is empty" : "no macro or environment variable " + std::string(name) + " is defined";
+  dos::WriteErrorLine("prjmaint: warning: " + std::string(reference) + " is left as written: " + why);
 }
 
 }  // namespace
@@ -133,7 +142,7 @@ void DefineMacro(MakeState& state, std::string& line, bool fromCommandLine) {
   size_t index = FindMacro(state, name);
   if (index == state.macroTable.size()) {
     if (state.macroTable.size() == kMaxMacros) {
-      dos::WriteLine("Too many macros!  `" + dos::UpperCase(name) + "' is beyond the 100 allowed");
+      dos::WriteErrorLine("prjmaint: Too many macros!  `" + dos::UpperCase(name) + "' is beyond the 100 allowed");
       StopMake(state, 1);
     }
     state.macroTable.push_back({dos::UpperCase(name), {}});
@@ -173,6 +182,9 @@ void ExpandMacros(MakeState& state, std::string& line) {
     std::string replacement;
     std::string source = reference;
     std::string shown = reference;
+    // For "$(": the name as written and whether anything defines it.
+    std::string name;
+    bool defined = false;
     if (reference == "$$") {
       replacement = "$";
     } else if (reference == "$*") {
@@ -189,25 +201,27 @@ void ExpandMacros(MakeState& state, std::string& line) {
       // The name runs to the next ")" (or the end), which it uses up.
       const size_t close = q < text.size() ? text.Find(')', q) : std::string::npos;
       const size_t end = close == std::string::npos ? std::max(q, text.size()) : close;
-      const std::string name = text.Substr(q, end - q);
+      name = text.Substr(q, end - q);
       q = close == std::string::npos ? end : close + 1;
       const size_t index = FindMacro(state, name);
       if (index < state.macroTable.size()) {
         replacement = state.macroTable[index].value;
         shown = state.macroTable[index].name;
         source = "M" + shown;
+        defined = true;
       } else {
         if (!environmentTaken) {
           environment = dos::EnvironmentBlock();
           environmentTaken = true;
         }
-        FindEnvironment(environment, name, replacement);
+        defined = FindEnvironment(environment, name, replacement);
         shown = name;
         source = "E" + shown;
       }
     }
 
     if (replacement.empty()) {
+      if (reference == "$(") WarnLeftAsWritten(state, text.Substr(dollar, q - dollar), name, defined);
       p = dollar + 1;
       continue;
     }

@@ -2,6 +2,7 @@
 // instance and hands it to every reader and handler by reference.
 #pragma once
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,14 @@ struct MakeState {
 
   // The inline file created and not yet closed whole; "" for none.
   std::string inlineFileBeingWritten;
+
+  // Targets left unbuilt because a dependent is missing, each once, in the
+  // order met: the run then ends with exit code 1.
+  std::vector<std::string> targetsNotBuilt;
+  // An inline file could not be deleted after use: exit code 1 too.
+  bool inlineFileLeft = false;
+  // The names of references left as written, each warned about once.
+  std::set<std::string> macrosWarned;
 
   // The folders searched for programs: the current one, then PATH's as it
   // was at the first program search of the run, each ending in a separator.

@@ -378,21 +378,31 @@ TEST_F(Programs, QuotedNamesArriveAsTheyAre) {
       {"tab\there", false},
       {"\"quoted\"", false},
   };
+  // The POSIX shells by their base names, whether found along PATH or not,
+  // and any other processor on this host: all take POSIX quotes.
+  std::vector<std::string> processors = {"", "/bin/sh", "sh", "ARGS.SH"};
+  for (const char* shell : {"/bin/bash", "/bin/dash", "/usr/bin/zsh", "/bin/ksh"})
+    if (HostExists(shell)) processors.push_back(shell);
   for (const Case& c : cases) {
+    const std::string name(c.name);
     SetEnvironment("COMSPEC", std::nullopt);
-    const std::string quoted = dos::QuotedForCommandProcessor(c.name);
-    EXPECT_EQ(quoted == c.name, c.plain) << c.name;
-    EXPECT_EQ(dos::RunCommandProcessor("/C ./args.sh x" + quoted), 0) << c.name;
-    EXPECT_EQ(ReadHostFile("ARGS.OUT"), "[x" + std::string(c.name) + "]") << quoted;
-    // COMSPEC naming the shell itself is the shell too, also when it is
-    // found along PATH.
-    for (const char* shell : {"/bin/sh", "sh"}) {
-      SetEnvironment("COMSPEC", shell);
-      EXPECT_EQ(dos::QuotedForCommandProcessor(c.name), quoted) << c.name << " " << shell;
+    std::string quoted;
+    ASSERT_TRUE(dos::QuotedForCommandProcessor(name, quoted)) << name;
+    EXPECT_EQ(quoted == name, c.plain) << name;
+    for (const std::string& processor : processors) {
+      SetEnvironment("COMSPEC", processor.empty() ? std::nullopt : std::optional<std::string>(processor));
+      std::string again;
+      ASSERT_TRUE(dos::QuotedForCommandProcessor(name, again));
+      EXPECT_EQ(again, quoted) << name << " " << processor;
+      if (processor == "ARGS.SH") continue;  // not a shell: it takes its tail as arguments
+      // Glued to the word before it, as "x<<" gives it, and as a word of its own.
+      const std::string glued = "/C ./args.sh x" + name;
+      EXPECT_EQ(dos::RunCommandProcessor(glued, {{glued.size() - name.size(), name.size()}}), 0) << name;
+      EXPECT_EQ(ReadHostFile("ARGS.OUT"), "[x" + name + "]") << processor << " " << quoted;
+      const std::string alone = "/C ./args.sh " + name + " y";
+      EXPECT_EQ(dos::RunCommandProcessor(alone, {{13, name.size()}}), 0) << name;
+      EXPECT_EQ(ReadHostFile("ARGS.OUT"), "[" + name + "][y]") << processor << " " << quoted;
     }
-    // Any other command processor gets the name as it is.
-    SetEnvironment("COMSPEC", "ARGS.SH");
-    EXPECT_EQ(dos::QuotedForCommandProcessor(c.name), c.name);
 
     const std::string inTail = dos::QuotedForProgram(c.name);
     EXPECT_EQ(dos::RunProgram("ARGS.SH", "x" + inTail), 0) << c.name;
@@ -404,6 +414,42 @@ TEST_F(Programs, QuotedNamesArriveAsTheyAre) {
   EXPECT_FALSE(HostExists("PWNED"));
   EXPECT_EQ(dos::QuotedForProgram("/tmp/54"), "/tmp/54");
   EXPECT_EQ(dos::QuotedForProgram("/tmp/my dir/54"), "\"/tmp/my dir/54\"");
+}
+
+// cmd.exe takes double quotes, and refuses what it would expand or end at
+// even inside them; a refused name starts nothing.
+TEST_F(Programs, NamesForCmdAreDoubleQuotedOrRefused) {
+  struct Case {
+    const char* name;
+    const char* quoted;  // nullptr: refused
+  };
+  const Case cases[] = {
+      {"C:\\TMP\\54", "C:\\TMP\\54"},
+      {"C:/TMP/RESP.LNK", "C:/TMP/RESP.LNK"},
+      {"C:\\my dir\\54", "\"C:\\my dir\\54\""},
+      {"C:\\a&b|c>d^e\\54", "\"C:\\a&b|c>d^e\\54\""},
+      {"C:\\t;x,y=z\\54", "\"C:\\t;x,y=z\\54\""},
+      {"C:\\it's\\54", "\"C:\\it's\\54\""},
+      {"C:\\%PATH%\\54", nullptr},
+      {"C:\\a\"b\\54", nullptr},
+      {"C:\\a\nb\\54", nullptr},
+  };
+  for (const char* processor : {"cmd", "CMD.EXE", "C:\\Windows\\system32\\cmd.exe", "/x/cmd.exe"}) {
+    SetEnvironment("COMSPEC", processor);
+    for (const Case& c : cases) {
+      std::string quoted;
+      EXPECT_EQ(dos::QuotedForCommandProcessor(c.name, quoted), c.quoted != nullptr) << c.name;
+      if (c.quoted != nullptr) {
+        EXPECT_EQ(quoted, c.quoted) << c.name << " " << processor;
+      }
+    }
+  }
+  WriteScript("cmd.exe", "touch RAN");
+  SetEnvironment("COMSPEC", "./cmd.exe");
+  const std::string tail = "/C type C:\\%X%\\54";
+  EXPECT_EQ(dos::RunCommandProcessor(tail, {{8, tail.size() - 8}}), 5);
+  EXPECT_NE(dos::LastRunProblem().find("C:\\%X%\\54"), std::string::npos) << dos::LastRunProblem();
+  EXPECT_FALSE(HostExists("RAN"));
 }
 
 }  // namespace

@@ -1,0 +1,7 @@
+T:
+  link @<<RESP.LNK
+PROG.OBJ
+PROG.EXE;
+<<KEEP
+  show never
+

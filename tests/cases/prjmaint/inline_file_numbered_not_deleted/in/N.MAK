@@ -1,0 +1,7 @@
+T:
+  link @<<
+PROG.OBJ
+PROG.EXE;
+<<
+  show the run goes on
+

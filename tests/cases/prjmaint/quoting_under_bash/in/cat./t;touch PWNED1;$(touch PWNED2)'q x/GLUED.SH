@@ -1,0 +1,2 @@
+#!/bin/sh
+echo "the glued word is one program: $0"

@@ -1,0 +1,2 @@
+#!/bin/sh
+echo "BUILD.BAT got $# argument(s): $(cat "$1")"
