@@ -118,7 +118,7 @@ void RunMake(MakeState& state) {
   if (state.descFileName.empty() || state.switchText.find('?') != std::string::npos)
     ShowUsage(state);
   if (!dos::FileExists(state.descFileName)) {
-    dos::WriteLine(state.descFileName + " not found!");
+    dos::WriteFatalLine(state.descFileName + " not found!");
     StopMake(state, 1);
   }
   dos::OpenStreamFile(state.descFileName, kDescFile);
