@@ -153,6 +153,9 @@ void RunBassplit(Bassplit& state) {
   // one is whole, and a stop on the way leaves it as it was. Its text, which
   // may hold edits not yet merged, is then kept as PROG.SP~.
   const bool earlierSplit = dos::FileExists(state.splitName) && !dos::LeadsToDevice(state.splitName);
+  // A name that could not be looked at may hold an edited split file.
+  if (dos::LastError() != 0)
+    StopWithError("cannot look for an earlier " + state.splitName + ": " + dos::ErrorMessage(dos::LastError()));
   // The earlier split file is compared with the new one, which must not
   // replace edits unless told to (/F). One that is the same is left alone
   // even then, so that an older backup is never replaced by an unedited copy.

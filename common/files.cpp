@@ -740,7 +740,13 @@ int64_t CtrlZBeforeText(int number, int64_t from) {
 
 bool FileExists(std::string_view name) {
   ClearError();
-  return GuardedFileExists(name);
+  if (GuardedFileExists(name)) return true;
+  if (names::HasWildcards(name)) return false;
+  const names::Resolved resolved = names::Resolve(name);
+  bool exists = false;
+  if (resolved.kind == names::Resolved::Kind::Path && resolved.directoryFound)
+    if (const int raw = host::LookAt(resolved.path, exists)) RecordError(raw);
+  return false;
 }
 
 bool GuardedFileExists(std::string_view name) {

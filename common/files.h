@@ -72,7 +72,8 @@ int64_t FilePosition(int number);
 int64_t CtrlZBeforeText(int number, int64_t from);
 
 // A directory search for files (not directories); wildcards * and ? in the
-// last component.
+// last component. False with LastError set when the look itself failed (a
+// name that could not be examined is not known to be absent).
 bool FileExists(std::string_view name);
 void DeleteFile(std::string_view name);
 // Never replaces an existing file (access denied, as on DOS).

@@ -92,6 +92,12 @@ void ReplaceModule(Numshear& state, const std::string& name) {
       return;
     }
     kind = answer == "Y" ? dos::Backup::Replace : dos::Backup::None;
+  } else if (dos::LastError() != 0) {
+    // Not known to be absent: a new backup could not be made safely.
+    const std::string why = dos::ErrorMessage(dos::LastError());
+    dos::CloseFile({kModuleFile});
+    LeaveModule(state, "cannot look for the backup file " + Quoted(backup) + ": " + why + ".", name);
+    return;
   }
   if (!WriteBlocks(state.text)) StopAfterWriteError(name);
   switch (dos::CommitReplacement(kModuleFile, backup, kind)) {
