@@ -126,7 +126,10 @@ std::string ReadConsoleLine(int limit) {
   if (!line.empty() && line.back() == '\r') line.pop_back();
   // The terminal's echo of Enter has ended the line there.
   g_console.lineOnTerminal = false;
-  if (!(host::IsTerminal(0) && OutputIsTerminal())) WriteLine();
+  // From a file or pipe nobody saw the answer typed: it follows its
+  // question, so that a log reads as a dialogue.
+  if (!host::IsTerminal(0)) WriteLine(line);
+  else if (!OutputIsTerminal()) WriteLine();
   else LineEnded();
   return line;
 }

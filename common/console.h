@@ -26,8 +26,9 @@ void WriteErrorLine(std::string_view text);
 void WriteFatalLine(std::string_view text);
 
 // One line from standard input, at most limit characters kept. End of input
-// counts as an empty line. A line end follows on standard output unless both
-// standard input and output are terminals. When standard input is a
+// counts as an empty line. When standard input is not a terminal the answer
+// taken and a line end follow on standard output; from a terminal only the
+// line end, unless standard output is a terminal too. When standard input is a
 // terminal and standard output is not, the question (the text written since
 // the last line end) is shown on the terminal first, unless the screen
 // already shows it; PollKey does the same, and the rest of that line (the

@@ -18,6 +18,8 @@ void Position(int& row, int& column) {
 }
 }  // namespace
 
+bool ScreenIsTerminal() { return OnTerminal(); }
+
 void WriteScreenAt(std::string_view text, int row, int column, int colour) {
   if (text.empty()) return;
   if (!OnTerminal()) {

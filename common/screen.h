@@ -11,6 +11,9 @@ namespace dos {
 
 // Row and column from 1. Colour -1 keeps the colours on the screen.
 void WriteScreenAt(std::string_view text, int row, int column, int colour);
+// The screen is a terminal; off one, a screen write is a line on standard
+// error.
+bool ScreenIsTerminal();
 int CursorRow();
 int CursorColumn();
 // Each argument left out keeps its value; visible 1 shows the cursor, any

@@ -197,7 +197,10 @@ std::string PromptWithDefault(int16_t& fieldNumber, std::string_view label,
                               std::string_view defaultText) {
   const std::string prompt = std::string(label) + " [" + std::string(defaultText) + "]: ";
   const auto promptLength = static_cast<int32_t>(prompt.size());
-  dos::WriteScreenAt(prompt + dos::Blanks(kScreenWidth - promptLength), dos::CursorRow(), 1, -1);
+  // Off a terminal the screen would only repeat the question that standard
+  // output carries.
+  if (dos::ScreenIsTerminal())
+    dos::WriteScreenAt(prompt + dos::Blanks(kScreenWidth - promptLength), dos::CursorRow(), 1, -1);
   dos::WriteText(prompt);
   dos::MoveCursor(dos::CursorRow(), promptLength);
   std::string answer = Cleaned(dos::ReadConsoleLine(kAnswerLimit));

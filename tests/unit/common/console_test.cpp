@@ -64,8 +64,9 @@ TEST_F(Console, TheKeyboardFromAFile) {
   EXPECT_EQ(dos::ReadConsoleLine(254), "");
   EXPECT_EQ(dos::PollKey(), "");
   EXPECT_TRUE(dos::KeyboardExhausted());
-  // Each line read ends the line on standard output.
-  EXPECT_EQ(ReadHostFile("stdout.txt"), HostLines("\n\n\n\n\n\n"));
+  // Each answer taken follows on standard output and ends its line, so
+  // that a log reads as a dialogue.
+  EXPECT_EQ(ReadHostFile("stdout.txt"), HostLines("\nfirst\nsecond\nlast\n\n\n"));
   EXPECT_EQ(dos::ConsoleColumn(), 0);
 }
 
