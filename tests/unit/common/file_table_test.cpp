@@ -2,6 +2,12 @@
 // host's failures as DOS error numbers.
 #include <signal.h>
 #include <sys/resource.h>
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <functional>
@@ -308,6 +314,33 @@ TEST_F(FileTable, TheNullDeviceSwallowsWritesAndHasNoData) {
   }
   EXPECT_TRUE(std::filesystem::is_empty("."));
 }
+
+#ifndef _WIN32
+// A FIFO may never end: it is refused for reading at once (no wait for a
+// writer), but a stream may be one, ended by its writer.
+TEST_F(FileTable, AFifoIsRefusedForReadingButTakenAsAStream) {
+  ASSERT_EQ(mkfifo("PIPE.BAS", 0600), 0);
+  for (OpenMode mode : {OpenMode::Input, OpenMode::Binary}) {
+    dos::OpenFile("PIPE.BAS", 1, mode);
+    EXPECT_EQ(dos::LastError(), 75);
+    dos::CloseFile({1});
+  }
+  const pid_t writer = fork();
+  if (writer == 0) {
+    const int fd = open("PIPE.BAS", O_WRONLY);
+    (void)!write(fd, "A\r\nB\r\n", 6);
+    _exit(0);
+  }
+  dos::OpenStreamFile("PIPE.BAS", 1);
+  ASSERT_EQ(dos::LastError(), 0);
+  EXPECT_EQ(dos::ReadLine(1), "A");
+  EXPECT_EQ(dos::ReadLine(1), "B");
+  EXPECT_TRUE(dos::AtEnd(1));
+  dos::CloseFile({1});
+  int status = 0;
+  waitpid(writer, &status, 0);
+}
+#endif
 
 TEST_F(FileTable, AWriteToAFullDeviceRecords61) {
   if (!HostExists("/dev/full")) GTEST_SKIP() << "no /dev/full";
