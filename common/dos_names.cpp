@@ -244,8 +244,7 @@ bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 bool IsNullDevice(std::string_view component) {
   if (!component.empty() && component.back() == ':') component.remove_suffix(1);
   const std::string_view stem = component.substr(0, component.find('.'));
-  const auto upper = [](char c) { return static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c); };
-  return stem.size() == 3 && upper(stem[0]) == 'N' && upper(stem[1]) == 'U' && upper(stem[2]) == 'L';
+  return stem.size() == 3 && UpperChar(stem[0]) == 'N' && UpperChar(stem[1]) == 'U' && UpperChar(stem[2]) == 'L';
 }
 
 bool IsDotName(std::string_view component) { return component == "." || component == ".."; }
@@ -270,8 +269,7 @@ void ForEachComponent(std::string_view text, Take take) {
 }
 
 bool HasDrive(std::string_view dosName) {
-  return dosName.size() >= 2 && dosName[1] == ':' &&
-         ((dosName[0] >= 'A' && dosName[0] <= 'Z') || (dosName[0] >= 'a' && dosName[0] <= 'z'));
+  return dosName.size() >= 2 && dosName[1] == ':' && IsLetter(dosName[0]);
 }
 
 // A DOS name taken apart.

@@ -32,6 +32,8 @@ enum RawCode : int {
   kRawNumberInUse = 55,
   kRawShortWrite = 61,
   kRawShortRead = 62,
+  kRawBadRecordNumber = 63,
+  kRawBadName = 64,  // a name with * or ?, or one the host cannot hold
   // Not DOS's own, but what DOS's sharing rules would have said: a file
   // another run holds or changed under the name since it was read.
   kRawLockingConflict = 85,

@@ -37,8 +37,6 @@ constexpr int64_t kDosPiece = 256;
 constexpr char kCtrlZ = 0x1A;
 constexpr char kCR = 0x0D;
 constexpr char kLF = 0x0A;
-// A name with * or ? names no single file: it is never opened or created.
-constexpr int kRawBadName = 64;  // "Bad filename"
 // The longest line or field kept: beyond it the text is dropped and 14
 // ("Out of string space") is recorded, so that a file without line ends
 // cannot exhaust memory.
@@ -708,7 +706,7 @@ void SeekTo(int number, int64_t position) {
   FileSlot* slot = OpenSlot(number);
   if (slot == nullptr) return;
   if (position < 1) {
-    RecordError(63);  // "Bad record number"
+    RecordError(kRawBadRecordNumber);
     return;
   }
   slot->position = position - 1;

@@ -51,7 +51,7 @@ int RawFromErrno(int error) {
     case EDQUOT:
     case EFBIG: return kRawShortWrite;
     case EXDEV: return 74;         // "Rename across disks"
-    case ENAMETOOLONG: return 64;  // "Bad filename"
+    case ENAMETOOLONG: return kRawBadName;
     case ENOMEM: return 8;
     default: return 57;  // "Device I/O error"
   }

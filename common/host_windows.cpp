@@ -56,7 +56,7 @@ int RawFromSystem(DWORD error) {
     case ERROR_NOT_SAME_DEVICE: return 74;  // "Rename across disks"
     case ERROR_INVALID_NAME:
     case ERROR_BAD_PATHNAME:
-    case ERROR_FILENAME_EXCED_RANGE: return 64;  // "Bad filename"
+    case ERROR_FILENAME_EXCED_RANGE: return kRawBadName;
     case ERROR_NOT_ENOUGH_MEMORY:
     case ERROR_OUTOFMEMORY: return 8;
     default: return 57;  // "Device I/O error"

@@ -20,8 +20,7 @@ std::string TrimRight(std::string_view text) {
 
 std::string UpperCase(std::string_view text) {
   std::string result(text);
-  for (char& c : result)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  for (char& c : result) c = UpperChar(c);
   return result;
 }
 

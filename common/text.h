@@ -12,6 +12,9 @@ namespace dos {
 std::string TrimLeft(std::string_view text);   // leading blanks and NULs
 std::string TrimRight(std::string_view text);  // trailing blanks and NULs
 std::string UpperCase(std::string_view text);  // a-z only
+// One byte upper-cased as UpperCase does, and the letters it knows.
+constexpr char UpperChar(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+constexpr bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // 1-based position of pattern at or after start, 0 when none; an empty
 // pattern gives start when start <= length, a start of 0 gives 0.
