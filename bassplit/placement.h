@@ -10,7 +10,7 @@
 #include "line_texts.h"
 #include "source_line.h"
 #include "splitfile/split_record.h"
-#include "split_state.h"
+#include "state.h"
 
 namespace bassplit {
 

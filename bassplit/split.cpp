@@ -19,6 +19,11 @@
 
 namespace bassplit {
 
+void Stop(std::string_view message) {
+  dos::WriteFatalLine(message);
+  dos::EndProgram(1);
+}
+
 namespace {
 
 constexpr int kNameLimit = 127;
@@ -26,13 +31,6 @@ constexpr int kNameLimit = 127;
 constexpr size_t kWritePiece = 64 * 1024;
 // The first byte of a QuickBASIC Fast Load file.
 constexpr unsigned char kFastLoadMark = 0xFC;
-
-// The one way BASSPLIT stops before its end. Shown on the screen also when
-// standard output goes to a log.
-[[noreturn]] void Stop(std::string_view message) {
-  dos::WriteFatalLine(message);
-  dos::EndProgram(1);
-}
 
 // A stop that the run's own lines have no place for: standard error only.
 [[noreturn]] void StopWithError(std::string_view message) {

@@ -9,7 +9,7 @@
 #include "line_texts.h"
 #include "placement.h"
 #include "source_line.h"
-#include "split_state.h"
+#include "state.h"
 
 namespace bassplit {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "merge_state.h"
+#include "state.h"
 
 namespace rejoin {
 
