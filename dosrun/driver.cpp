@@ -3,6 +3,7 @@
 #include "common/console.h"
 #include "common/help.h"
 #include "common/system.h"
+#include "invocation.h"
 #include "program_search.h"
 
 namespace dosrun {
