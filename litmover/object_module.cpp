@@ -3,7 +3,7 @@
 #include "common/errors.h"
 #include "common/files.h"
 #include "common/replacement.h"
-#include "driver.h"
+#include "state.h"
 #include "omf_record.h"
 
 namespace litmover {

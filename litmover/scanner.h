@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "driver.h"
+#include "state.h"
 #include "line_survey.h"
 
 namespace litmover {
