@@ -1,3 +1,6 @@
+// Which texts of a line get a record, checked against REJOIN's searches.
+//   PlanLine  the records of one line, in file order, and the texts left out
+//   IsWanted  whether a text is one the user asked for
 #include "placement.h"
 
 #include <algorithm>

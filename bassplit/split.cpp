@@ -1,3 +1,8 @@
+// BASSPLIT's driver.
+//   Stop         the one way BASSPLIT stops before its end
+//   SplitSource  the pass over the source: the records of every line written
+//   RunBassplit  the whole program: banner, command line, files, the pass,
+//                the split file put in place, the report
 #include "split.h"
 
 #include <string>

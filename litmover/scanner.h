@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "state.h"
 #include "line_survey.h"
+#include "state.h"
 
 namespace litmover {
 

@@ -1,3 +1,10 @@
+// Putting one split record's text into REJOIN's current logical line.
+//   ApplyStringRecord   the next literal's text becomes the record's
+//   ApplyCommentRecord  the comment, to the end of the line, becomes the record's
+//   FindCommentStart    where that comment starts (splitfile's search, on the
+//                       line as merged so far and the rest as read)
+//   RealignComment      blanks in front of the comment, after a length change
+//   MergedLine, JoinMergedLine   the line as merged so far
 #include "line_merge.h"
 
 #include <string_view>

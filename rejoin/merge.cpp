@@ -1,3 +1,8 @@
+// REJOIN's driver.
+//   Stop         the one way REJOIN stops before its end
+//   MergeSource  the pass over the source, the records applied line by line
+//   RunRejoin    the whole program: banner, names, files, the pass, the
+//                closing line or the stop, and the records left undone
 #include "merge.h"
 
 #include <string>
