@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "split_state.h"
+#include "state.h"
 
 namespace bassplit {
 

@@ -5,7 +5,7 @@
 #pragma once
 #include <string_view>
 
-#include "split_state.h"
+#include "state.h"
 
 namespace bassplit {
 

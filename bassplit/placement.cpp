@@ -1,3 +1,6 @@
+// Which texts of a line get a record, checked against REJOIN's searches.
+//   PlanLine  the records of one line, in file order, and the texts left out
+//   IsWanted  whether a text is one the user asked for
 #include "placement.h"
 
 #include <algorithm>
@@ -11,16 +14,6 @@ namespace bassplit {
 namespace {
 
 constexpr size_t kNone = std::string_view::npos;
-
-// The index of the first REM in any case at or after index, kNone if none.
-size_t FindRem(std::string_view text, size_t at) {
-  // Setting bit 5 folds R, E and M onto r, e and m and no other byte onto them.
-  for (; at + 3 <= text.size(); ++at) {
-    if ((text[at] | 0x20) == 'r' && (text[at + 1] | 0x20) == 'e' && (text[at + 2] | 0x20) == 'm')
-      return at;
-  }
-  return kNone;
-}
 
 // A record is one line of the split file, so its text cannot hold a line
 // end. A text never spans physical lines (that is told apart), and the
@@ -112,19 +105,6 @@ bool CommentFits(const SourceLine& line, const LineText& comment, size_t searchP
 }
 
 }  // namespace
-
-size_t RejoinLiteralOpen(std::string_view line, size_t searchPos) {
-  return searchPos < line.size() ? line.find('"', searchPos) : kNone;
-}
-
-size_t RejoinLiteralClose(std::string_view line, size_t open) { return line.find('"', open + 1); }
-
-size_t RejoinCommentStart(std::string_view line, size_t searchPos) {
-  const size_t from = searchPos == 0 ? 0 : searchPos - 1;
-  if (from >= line.size()) return kNone;
-  const size_t apostrophe = line.find('\'', from);
-  return apostrophe != kNone ? apostrophe : FindRem(line, from);
-}
 
 bool IsWanted(const LineText& text, const SplitOptions& options) {
   if (text.IsLiteral())

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "split_state.h"
+#include "state.h"
 
 namespace bassplit {
 

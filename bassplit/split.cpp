@@ -1,3 +1,8 @@
+// BASSPLIT's driver.
+//   Stop         the one way BASSPLIT stops before its end
+//   SplitSource  the pass over the source: the records of every line written
+//   RunBassplit  the whole program: banner, command line, files, the pass,
+//                the split file put in place, the report
 #include "split.h"
 
 #include <string>
@@ -19,6 +24,11 @@
 
 namespace bassplit {
 
+void Stop(std::string_view message) {
+  dos::WriteFatalLine(message);
+  dos::EndProgram(1);
+}
+
 namespace {
 
 constexpr int kNameLimit = 127;
@@ -26,13 +36,6 @@ constexpr int kNameLimit = 127;
 constexpr size_t kWritePiece = 64 * 1024;
 // The first byte of a QuickBASIC Fast Load file.
 constexpr unsigned char kFastLoadMark = 0xFC;
-
-// The one way BASSPLIT stops before its end. Shown on the screen also when
-// standard output goes to a log.
-[[noreturn]] void Stop(std::string_view message) {
-  dos::WriteFatalLine(message);
-  dos::EndProgram(1);
-}
 
 // A stop that the run's own lines have no place for: standard error only.
 [[noreturn]] void StopWithError(std::string_view message) {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "split_state.h"
+#include "state.h"
 
 namespace bassplit {
 

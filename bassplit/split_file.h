@@ -1,11 +1,5 @@
-// The split file, one record a line, in the forms REJOIN reads:
-//   12 @14,9 "Enter the name"      a string record: the literal's text
-//   12 @14,3 pass "ab"             one not asked for, written so that REJOIN
-//                                  reaches the literals after it
-//   12 @14,30: ' the total         a comment record: the comment from its
-//                                  apostrophe or REM on
-// 12 is the logical line as REJOIN counts it; @14,9 is the physical line
-// and column in the source where the text starts (REJOIN skips it).
+// Writing the split file: the records of a line, in the forms of
+// splitfile/split_record.h.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -15,7 +9,7 @@
 #include "line_texts.h"
 #include "placement.h"
 #include "source_line.h"
-#include "split_state.h"
+#include "state.h"
 
 namespace bassplit {
 

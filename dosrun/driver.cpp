@@ -1,8 +1,13 @@
+// DOSRUN's driver.
+//   PrepareCommand  what DOSBox is to run for the command line
+//   ExitCodeOf      the exit code and message for the way the run ended
+//   Run             the whole program; ends it
 #include "driver.h"
 
 #include "common/console.h"
 #include "common/help.h"
 #include "common/system.h"
+#include "invocation.h"
 #include "program_search.h"
 
 namespace dosrun {

@@ -4,22 +4,9 @@
 #include <string>
 
 #include "common/dosbox.h"
-#include "invocation.h"
+#include "state.h"
 
 namespace dosrun {
-
-// Exit codes of DOSRUN's own; any other is the DOS program's.
-inline constexpr int kExitUsage = 2;
-inline constexpr int kExitTimeLimit = 124;
-inline constexpr int kExitNotStarted = 126;
-inline constexpr int kExitNotFound = 127;
-
-// The program-wide state, owned by main.
-struct RunState {
-  Invocation invocation;
-  dos::DosCommand command;  // what DOSBox is to run
-  std::string shownName;    // how messages name it
-};
 
 // What DOSBox is to run for the invocation; false, with the message and the
 // exit code, when there is nothing to run.

@@ -1,17 +1,10 @@
-// What the command line asks for: a DOS program with its command tail, or a
-// line for DOSBox's command processor (/C TEXT, or -c TEXT as the library
-// hands a command to COMSPEC on this host).
+// What the command line asks for (an Invocation, in state.h).
 #pragma once
-#include <string>
 #include <string_view>
 
-namespace dosrun {
+#include "state.h"
 
-struct Invocation {
-  enum class Kind { Usage, Program, CommandLine } kind = Kind::Usage;
-  std::string program;  // Program: the name as given
-  std::string tail;     // the program's command tail, or the command line
-};
+namespace dosrun {
 
 // From the command tail (leading blanks already skipped): the first word is
 // the program, or /C, /c, -c or -C; what follows the blank after it is the

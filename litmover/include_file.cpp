@@ -4,7 +4,7 @@
 #include "common/files.h"
 #include "common/replacement.h"
 #include "common/text.h"
-#include "driver.h"
+#include "state.h"
 
 namespace litmover {
 

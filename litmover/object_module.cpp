@@ -1,10 +1,14 @@
+// The object module of the literals: one OMF record at a time.
+//   WriteObjectModule    writes the module's file
+//   ObjectModuleRecords  its records, built whole in memory
+//   CodeSegmentSize      the size of its code segment (41 + N + T)
 #include "object_module.h"
 
 #include "common/errors.h"
 #include "common/files.h"
 #include "common/replacement.h"
-#include "driver.h"
 #include "omf_record.h"
+#include "state.h"
 
 namespace litmover {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "driver.h"
 #include "line_survey.h"
+#include "state.h"
 
 namespace litmover {
 

@@ -2,7 +2,7 @@
 #include "common/system.h"
 #include "database.h"
 #include "help_page.h"
-#include "program.h"
+#include "state.h"
 #include "removal.h"
 
 int main(int argc, char** argv) {

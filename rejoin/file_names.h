@@ -1,6 +1,6 @@
 // The three file names from the one the user gave.
 #pragma once
-#include "merge_state.h"
+#include "state.h"
 
 namespace rejoin {
 

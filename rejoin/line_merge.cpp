@@ -1,6 +1,15 @@
+// Putting one split record's text into REJOIN's current logical line.
+//   ApplyStringRecord   the next literal's text becomes the record's
+//   ApplyCommentRecord  the comment, to the end of the line, becomes the record's
+//   FindCommentStart    where that comment starts (splitfile's search, on the
+//                       line as merged so far and the rest as read)
+//   RealignComment      blanks in front of the comment, after a length change
+//   MergedLine, JoinMergedLine   the line as merged so far
 #include "line_merge.h"
 
 #include <string_view>
+
+#include "splitfile/split_record.h"
 
 namespace rejoin {
 
@@ -29,17 +38,6 @@ int32_t FindInLine(const MergeState& state, int32_t start, char ch) {
   }
   const size_t found = state.line.find(ch, state.lineFrom + (at - head));
   return found == kNone ? 0 : Position(head + (found - state.lineFrom));
-}
-
-// The index of the first REM in any case at or after index (also inside a
-// longer word), kNone when there is none.
-size_t FindRem(std::string_view text, size_t at) {
-  // Setting bit 5 folds R, E and M onto r, e and m and no other byte onto them.
-  for (; at + 3 <= text.size(); ++at) {
-    if ((text[at] | 0x20) == 'r' && (text[at + 1] | 0x20) == 'e' && (text[at + 2] | 0x20) == 'm')
-      return at;
-  }
-  return kNone;
 }
 
 // ApplyStringRecord when the search starts inside the merged part (only
@@ -89,9 +87,9 @@ bool ApplyStringRecord(MergeState& state) {
   // in what is left of line. The line up to the opening quote is taken, then
   // the new text; the old text is skipped.
   const std::string_view rest = std::string_view(state.line).substr(state.lineFrom);
-  const size_t open = rest.find('"', from - head);
+  const size_t open = splitfile::RejoinLiteralOpen(rest, from - head);
   if (open == kNone) return false;
-  size_t close = rest.find('"', open + 1);
+  size_t close = splitfile::RejoinLiteralClose(rest, open);
   if (close == kNone) close = rest.size();
   // A refused text is passed over: the literal keeps its own.
   const std::string_view text = state.splitRefused ? rest.substr(open + 1, close - open - 1) : state.splitText;
@@ -121,17 +119,18 @@ bool ApplyCommentRecord(MergeState& state) {
 
 int32_t FindCommentStart(MergeState& state) {
   if (state.searchPos == 0) state.searchPos = 1;
-  const int32_t apostrophe = FindInLine(state, state.searchPos, '\'');
-  if (apostrophe != 0) return apostrophe;
-  const size_t head = state.merged.size();
-  if (Index(state.searchPos) >= head) {
-    // Searched from behind the merged part: all of it lies in line.
-    const size_t rem = FindRem(state.line, state.lineFrom + (Index(state.searchPos) - head));
-    return rem == kNone ? 0 : Position(head + (rem - state.lineFrom));
+  const size_t at = Index(state.searchPos);
+  if (at < state.merged.size()) {
+    // Searched from inside the merged part (only after a comment record).
+    JoinMergedLine(state);
+    const size_t start = splitfile::RejoinCommentStart(state.merged, static_cast<size_t>(state.searchPos));
+    return start == kNone ? 0 : Position(start);
   }
-  JoinMergedLine(state);
-  const size_t rem = FindRem(state.merged, Index(state.searchPos));
-  return rem == kNone ? 0 : Position(rem);
+  // The usual case: all of it lies in what is left of line.
+  const size_t head = state.merged.size();
+  const std::string_view rest = std::string_view(state.line).substr(state.lineFrom);
+  const size_t start = splitfile::RejoinCommentStart(rest, at - head + 1);
+  return start == kNone ? 0 : Position(head + start);
 }
 
 void RealignComment(MergeState& state) {

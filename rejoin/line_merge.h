@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "merge_state.h"
+#include "state.h"
 
 namespace rejoin {
 

@@ -2,7 +2,7 @@
 // next one. The CR LF between them stays inside the logical line, so writing
 // it with one line end gives back the same physical lines.
 #pragma once
-#include "merge_state.h"
+#include "state.h"
 
 namespace rejoin {
 

@@ -1,3 +1,8 @@
+// REJOIN's driver.
+//   Stop         the one way REJOIN stops before its end
+//   MergeSource  the pass over the source, the records applied line by line
+//   RunRejoin    the whole program: banner, names, files, the pass, the
+//                closing line or the stop, and the records left undone
 #include "merge.h"
 
 #include <string>
@@ -17,18 +22,16 @@
 
 namespace rejoin {
 
+void Stop(std::string_view message) {
+  dos::WriteFatalLine(message);
+  dos::EndProgram(1);
+}
+
 namespace {
 
 constexpr int kNameLimit = 127;
 // Records that did not apply are named up to this many.
 constexpr size_t kUnappliedShown = 5;
-
-// The one way REJOIN stops before its end. Shown on the screen also when
-// standard output goes to a log.
-[[noreturn]] void Stop(std::string_view message) {
-  dos::WriteFatalLine(message);
-  dos::EndProgram(1);
-}
 
 [[noreturn]] void StopOnFile(std::string_view what, std::string_view name) {
   Stop(std::string(what) + " " + std::string(name) + ": " + dos::ErrorMessage(dos::LastError()));

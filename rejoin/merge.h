@@ -1,7 +1,7 @@
 // REJOIN's run: banner, the name, the three files, one pass over the source
 // that merges the split file's texts in, and the closing line or the stop.
 #pragma once
-#include "merge_state.h"
+#include "state.h"
 
 namespace rejoin {
 

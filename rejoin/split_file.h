@@ -1,13 +1,10 @@
-// The split file: one record a non-empty line, read one record ahead.
-//   <blanks><-><digits> ... "text"        a string record (text up to the
-//                                          next double quote, or to the end)
-//   <blanks><digits>: ' comment            a comment record (text from the
-//                                          second character after the ":")
+// The split file (splitfile/split_record.h), read one record ahead: every
+// non-empty line is one record.
 #pragma once
 #include <cstdint>
 #include <string_view>
 
-#include "merge_state.h"
+#include "state.h"
 
 namespace rejoin {
 
@@ -24,9 +21,5 @@ void KeepSplitRecord(MergeState& state);
 // is refused; a record whose ":" comes before its first quote and whose
 // text starts with an apostrophe or REM is a comment holding a quote.
 void ParseSplitRecord(std::string_view record, MergeState& state);
-
-// Leading blanks, an optional minus sign and the digits up to the first other
-// character, taken modulo 65536 as a 16-bit number; 0 without digits.
-int16_t RecordLineNumber(std::string_view record);
 
 }  // namespace rejoin

@@ -9,7 +9,7 @@
 
 #include "database.h"
 #include "harness.h"
-#include "program.h"
+#include "state.h"
 #include "removal.h"
 
 namespace {

@@ -1,8 +1,10 @@
 // BASSPLIT's program-wide state: one struct, owned by the driver and handed
-// to every step by reference.
+// to every step by reference; its arguments, its file numbers, and the one
+// way it stops.
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace bassplit {
@@ -49,7 +51,14 @@ struct LeftOutText {
   int32_t otherColumn = 0;
 };
 
+// The one way BASSPLIT stops before its end: the message on the screen
+// (also when standard output goes to a log), exit code 1. Only the driver
+// calls it; the steps return what went wrong.
+[[noreturn]] void Stop(std::string_view message);
+
 struct Bassplit {
+  // The arguments: the source, the split file's name made from it, and what
+  // to split.
   std::string sourceName;
   std::string splitName;
   SplitOptions options;

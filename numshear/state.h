@@ -1,6 +1,7 @@
-// The program-wide state of NUMSHEAR: the object database it reads, the
-// module pass under way and the text of the current module. main owns the
-// one instance and hands it down.
+// The program-wide state of NUMSHEAR: the object database it reads (its
+// name, the one argument), the module pass under way and the text of the
+// current module; its file numbers; the way it stops. main owns the one
+// instance and hands it down.
 #pragma once
 #include <cstdint>
 #include <string>

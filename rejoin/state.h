@@ -1,5 +1,5 @@
 // REJOIN's program-wide state: one struct, owned by the driver and handed to
-// every step by reference.
+// every step by reference; its file numbers, and the one way it stops.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -36,7 +36,14 @@ struct MergeState;
 // Notes a read's error other than the end of the data; true when there was one.
 bool ReadFailed(MergeState& state, int file, int16_t error);
 
+// The one way REJOIN stops before its end: the message on the screen (also
+// when standard output goes to a log), exit code 1. Only the driver calls
+// it; the steps return what went wrong.
+[[noreturn]] void Stop(std::string_view message);
+
 struct MergeState {
+  // The arguments: the source named on the command line or typed, and the
+  // two names made from it.
   std::string sourceName;
   std::string splitName;
   std::string mergedName;
