@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/console.h"
 #include "common/files.h"
 #include "common/text.h"
 
@@ -9,76 +10,125 @@ namespace basxref {
 
 namespace {
 
-// The labels of a module by key: the first with each key, and for every
-// label the next one with the same key (in any scope).
-struct LabelIndex {
-  TextIndex first;
-  std::vector<size_t> next;
-};
+// The labels of one key in one scope form a group: a reference counts for
+// all of them at once, so that labels defined again and again cost no
+// more than one.
+// The key of a group: the scope, seven bits a byte (most scopes take one),
+// then the label's key.
+void GroupKey(int32_t scope, std::string_view key, std::string& text) {
+  text.clear();
+  auto bits = static_cast<uint32_t>(scope);
+  for (; bits >= 0x80; bits >>= 7) text += static_cast<char>((bits & 0x7F) | 0x80);
+  text += static_cast<char>(bits);
+  text.append(key);
+}
 
-constexpr size_t kNoLabel = SIZE_MAX;
-
-LabelIndex IndexLabels(const Module& module) {
-  LabelIndex index;
-  index.first.Reserve(module.labels.size());
-  index.next.assign(module.labels.size(), kNoLabel);
-  for (size_t i = module.labels.size(); i-- > 0;) {
+// Also builds the main module's index again, with the same groups, when a
+// later module's RUN needs it.
+void GroupLabels(Module& module) {
+  module.groupIndex.Reserve(module.labels.size());
+  std::string key;
+  int32_t groups = 0;
+  for (Label& label : module.labels) {
+    GroupKey(label.scope, LabelKey(module.LabelName(label)), key);
     bool added = false;
-    int32_t& first = index.first.FindOrAdd(LabelKey(module.labels[i].name), static_cast<int32_t>(i), added);
-    if (!added) {
-      index.next[i] = static_cast<size_t>(first);
-      first = static_cast<int32_t>(i);
-    }
+    label.group = static_cast<uint32_t>(module.groupIndex.FindOrAdd(key, groups, added));
+    if (added) ++groups;
   }
-  return index;
+  module.groupReferences.resize(static_cast<size_t>(groups));
 }
 
 // QuickBASIC looks for these at module level even from inside a procedure
 // (ON ERROR and the event traps, RESTORE of DATA, RUN); RESUME from a
 // handler at module level. Counting them there as well only keeps labels.
 bool AlsoAtModuleLevel(ReferenceKind kind) {
-  return kind == ReferenceKind::Trap || kind == ReferenceKind::Restore ||
-         kind == ReferenceKind::Resume || kind == ReferenceKind::Run;
+  return kind == ReferenceKind::TrapGoto || kind == ReferenceKind::TrapGosub ||
+         kind == ReferenceKind::Restore || kind == ReferenceKind::Resume || kind == ReferenceKind::Run;
 }
 
 // Counts the reference for the labels of the key in one scope; true when
 // there is such a label.
-bool Count(Module& target, const LabelIndex& index, const std::string& key, int32_t scope, int from,
-           const Place& place, std::vector<size_t>& counted) {
-  const int32_t* found = index.first.Find(key);
-  if (found == nullptr) return false;
-  bool any = false;
-  for (size_t i = static_cast<size_t>(*found); i != kNoLabel; i = index.next[i]) {
-    if (target.labels[i].scope != scope) continue;
-    any = true;
-    // One reference counts once for a label, however it was reached.
-    if (std::find(counted.begin(), counted.end(), i) != counted.end()) continue;
-    counted.push_back(i);
-    ++target.labels[i].references;
-    target.labelReferences.push_back({i, {from, place}});
-  }
-  return any;
+bool Count(Module& target, std::string_view key, int32_t scope, int from, const Place& place, bool listing,
+           std::string& groupKey) {
+  GroupKey(scope, key, groupKey);
+  const int32_t* group = target.groupIndex.Find(groupKey);
+  if (group == nullptr) return false;
+  int32_t& references = target.groupReferences[static_cast<size_t>(*group)];
+  if (references < INT32_MAX) ++references;
+  if (listing) target.groupReferencePlaces.push_back({static_cast<uint32_t>(*group), {from, place}});
+  return true;
 }
 
-void CountReferences(Basxref& state, const std::vector<LabelIndex>& indexes, int m) {
+std::string_view StatementWord(ReferenceKind kind) {
+  switch (kind) {
+    case ReferenceKind::Goto: return "GOTO";
+    case ReferenceKind::Gosub: return "GOSUB";
+    case ReferenceKind::TrapGoto: return "ON ... GOTO";
+    case ReferenceKind::TrapGosub: return "ON ... GOSUB";
+    case ReferenceKind::Then: return "THEN";
+    case ReferenceKind::Else: return "ELSE";
+    case ReferenceKind::Restore: return "RESTORE";
+    case ReferenceKind::Resume: return "RESUME";
+    case ReferenceKind::Return: return "RETURN";
+    case ReferenceKind::Run: return "RUN";
+  }
+  return "GOTO";
+}
+
+// A reference that reaches no label is worth a word, unless it need not
+// name one: ON ERROR GOTO 0 and RESUME 0 name no line, and a name alone
+// after THEN or ELSE may call a SUB.
+bool WarnsWhenMissing(ReferenceKind kind, std::string_view key) {
+  const bool number = !key.empty() && key[0] >= '0' && key[0] <= '9';
+  if (key == "0" && (kind == ReferenceKind::TrapGoto || kind == ReferenceKind::Resume)) return false;
+  if (!number && (kind == ReferenceKind::Then || kind == ReferenceKind::Else)) return false;
+  return true;
+}
+
+}  // namespace
+
+void CountReferences(Basxref& state, int m) {
   Module& module = state.modules[static_cast<size_t>(m - 1)];
-  const LabelIndex& index = indexes[static_cast<size_t>(m - 1)];
-  std::vector<size_t> counted;
-  module.labelReferences.reserve(module.labelReferences.size() + module.references.size());
+  GroupLabels(module);
+  std::string groupKey;
+  std::string number;
   for (const Reference& reference : module.references) {
-    counted.clear();
-    const bool found = Count(module, index, reference.key, reference.scope, m, reference.place, counted);
+    std::string_view key;
+    if (reference.IsNumber()) {
+      number = std::to_string(reference.key);
+      key = number;
+    } else {
+      key = CountedAt(module.referenceKeys, reference.key);
+    }
+    const ReferenceKind kind = reference.Kind();
+    const Place place = reference.At();
+    bool found = Count(module, key, reference.scope, m, place, state.listing, groupKey);
     // A procedure without such a label of its own cannot reach one; the
     // reference still counts at module level rather than not at all.
-    if (reference.scope != 0 && (!found || AlsoAtModuleLevel(reference.kind)))
-      Count(module, index, reference.key, 0, m, reference.place, counted);
+    if (reference.scope != 0 && (!found || AlsoAtModuleLevel(kind)))
+      found = Count(module, key, 0, m, place, state.listing, groupKey) || found;
     // RUN starts the program over, in its main module.
-    if (reference.kind == ReferenceKind::Run && m != 1) {
-      std::vector<size_t> none;
-      Count(state.modules[0], indexes[0], reference.key, 0, m, reference.place, none);
+    if (kind == ReferenceKind::Run && m != 1) {
+      Module& main = state.modules[0];
+      if (main.groupIndex.Size() == 0 && !main.labels.empty()) GroupLabels(main);
+      found = Count(main, key, 0, m, place, state.listing, groupKey) || found;
+    }
+    if (!found && WarnsWhenMissing(kind, key)) {
+      std::string where = module.name;
+      if (kind == ReferenceKind::Run && m != 1) where += " or " + state.modules[0].name;
+      dos::WriteErrorLine("basxref: " + module.name + " " + PlaceText(module, place) + ": " +
+                          std::string(StatementWord(kind)) + " " + std::string(key) + ": no label " +
+                          std::string(key) + " in " + where);
     }
   }
+  // Only the counts are needed from here on. RUN in a later module, which
+  // reaches the main module's labels, builds its index again.
+  module.references = {};
+  module.referenceKeys = {};
+  module.groupIndex = {};
 }
+
+namespace {
 
 // NUMSHEAR takes a module's removable labels in order and blanks each at the
 // first line from where it stands that begins with it. A label it would find
@@ -86,13 +136,13 @@ void CountReferences(Basxref& state, const std::vector<LabelIndex>& indexes, int
 void CheckRemovals(Module& module) {
   int32_t from = 1;
   for (Label& label : module.labels) {
-    if (label.readLine == 0 || label.keptFor != 0 || label.count >= 2) continue;
+    if (!label.startsLine || label.keptFor != 0 || label.count >= 2) continue;
     if (!label.beginsItsLine) {
       label.keptFor |= kKeptNotSeparated;
     } else if (label.earlierLine >= from) {
       label.keptFor |= kKeptEarlierLine;
     } else {
-      from = label.readLine + 1;
+      from = label.ReadLine() + 1;
     }
   }
 }
@@ -145,16 +195,14 @@ int16_t RecordedCount(int32_t count, bool kept) {
 
 void CrossReference(Basxref& state) {
   KeepIncludedModules(state);
-  std::vector<LabelIndex> indexes;
-  for (const Module& module : state.modules) indexes.push_back(IndexLabels(module));
-  for (int m = 1; m <= static_cast<int>(state.modules.size()); ++m) CountReferences(state, indexes, m);
   for (Module& module : state.modules) {
     for (Label& label : module.labels) {
-      label.count = std::min(label.references, INT32_MAX - 1) + 1;
+      label.count = std::min(module.groupReferences[label.group], INT32_MAX - 1) + 1;
       label.keptFor |= module.keptFor;
     }
     CheckRemovals(module);
   }
+  for (Module& module : state.modules) module.groupIndex = {};
   CountProcedureNames(state);
 }
 

@@ -5,9 +5,14 @@
 
 namespace basxref {
 
-// After every module is read: the references of each module are counted
-// for its labels, procedure names are told from other names, and the
-// labels that are not safe to remove are marked (Label::keptFor).
+// Once module m is read (the main module before it): its references are
+// counted for the labels they reach, and each that reaches none is named on
+// standard error. Frees the references.
+void CountReferences(Basxref& state, int m);
+
+// After every module is read: the counts are given to the labels,
+// procedure names are told from other names, and the labels that are not
+// safe to remove are marked (Label::keptFor).
 void CrossReference(Basxref& state);
 
 // What the database gives as a label's Count: its count, at least 2 when it

@@ -1,11 +1,14 @@
 #include "source_reader.h"
 
 #include <algorithm>
+#include <new>
 
+#include "common/console.h"
 #include "common/errors.h"
 #include "common/files.h"
 #include "common/system.h"
 #include "common/text.h"
+#include "cross_reference.h"
 
 namespace basxref {
 
@@ -13,6 +16,7 @@ namespace {
 
 constexpr int16_t kInputPastEnd = 62;
 constexpr unsigned char kFastLoadMark = 0xFC;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // What a file's lines are read into; shared by a module and its includes.
 struct ReadContext {
@@ -32,35 +36,52 @@ TextCheck CheckText(std::string_view line, bool first) {
   return line.find('\0') == std::string_view::npos ? TextCheck::Text : TextCheck::Binary;
 }
 
+const std::string kNoWord;
+
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // NUMSHEAR blanks a label at the start of a line when a blank, a tab or the
-// line's end follows it: the line's first word is what it can match. Notes
-// the word when a label could be spelled so; gives it and the last line
-// before that it began.
-struct LineStart {
-  std::string word;
-  int32_t earlier = 0;
-};
-
-void NoteLineStart(Module& module, std::string_view line, int32_t readLine, LineStart& start) {
-  start.word.clear();
-  start.earlier = 0;
+// line's end follows it: the line's first word is what it can match. Gives
+// the word in upper case when a label could be spelled so, else "".
+void LineStartWord(std::string_view line, std::string& word) {
+  word.clear();
   if (line.empty() || IsBlank(line[0])) return;
   size_t end = 0;
   while (end < line.size() && !IsBlank(line[end])) ++end;
   if (end > kNameLength) return;
-  const std::string_view word = line.substr(0, end);
+  const std::string_view first = line.substr(0, end);
   bool digits = true;
-  for (char c : word) digits = digits && c >= '0' && c <= '9';
-  if (!digits && word.back() != ':') return;
-  start.word = dos::UpperCase(word);
-  bool added = false;
-  int32_t& last = module.lineStarts.FindOrAdd(start.word, readLine, added);
-  if (!added) {
-    start.earlier = last;
-    last = readLine;
+  for (char c : first) digits = digits && c >= '0' && c <= '9';
+  if (!digits && first.back() != ':') return;
+  word = dos::UpperCase(first);
+}
+
+// For each label that begins its line: the last line before it that
+// begins with the same word, which NUMSHEAR would blank instead.
+void FindEarlierLines(Module& module) {
+  size_t starts = module.otherLineStarts.size();
+  for (const Label& label : module.labels) starts += label.beginsItsLine ? 1 : 0;
+  TextIndex last;
+  last.Reserve(starts);
+  auto note = [&](std::string_view word, int32_t line) {
+    bool added = false;
+    int32_t& lastLine = last.FindOrAdd(word, line, added);
+    if (added) return 0;
+    const int32_t earlier = lastLine;
+    lastLine = line;
+    return earlier;
+  };
+  size_t other = 0;
+  for (Label& label : module.labels) {
+    if (!label.beginsItsLine) continue;
+    for (; other < module.otherLineStarts.size() && module.otherLineStarts[other].line < label.place.line; ++other) {
+      const Module::LineStart& start = module.otherLineStarts[other];
+      note(CountedAt(module.lineStartWords, start.wordAt), start.line);
+    }
+    label.earlierLine = note(dos::UpperCase(module.LabelName(label)), label.place.line);
   }
+  module.otherLineStarts = {};
+  module.lineStartWords = {};
 }
 
 void KeepAll(Module& module, uint16_t why, const std::string& reason) {
@@ -128,25 +149,28 @@ void ReadInclude(ReadContext& context, const std::string& written, const Place& 
 }
 
 void TakeFindings(ReadContext& context, const LineFindings& f, const Place& place,
-                  const LineStart& start) {
+                  const std::string& startWord) {
   Module& module = context.module;
+  bool labelBeginsLine = false;
   if (f.hasLabel) {
     Label label;
-    label.name = f.label;
+    label.nameAt = AppendCounted(module.labelNames, f.label);
     label.scope = context.scope;
     label.place = place;
     if (place.file == 0 && !f.labelIndented) {
-      label.readLine = place.line;
-      label.beginsItsLine = !start.word.empty() && start.word == dos::UpperCase(label.name);
-      label.earlierLine = start.earlier;
+      label.startsLine = true;
+      label.beginsItsLine = !startWord.empty() && startWord == dos::UpperCase(f.label);
+      labelBeginsLine = label.beginsItsLine;
     } else {
       label.keptFor |= kKeptNotAtLineStart;
     }
     if (f.mayContinue) label.keptFor |= kKeptMayContinue;
     if (f.procedure == ProcedureEvent::Begins) label.keptFor |= kKeptOnProcedureLine;
-    if (label.name.size() > kNameLength) label.keptFor |= kKeptTooLong;
-    module.labels.push_back(std::move(label));
+    if (f.label.size() > kNameLength) label.keptFor |= kKeptTooLong;
+    module.labels.push_back(label);
   }
+  if (!startWord.empty() && !labelBeginsLine)
+    module.otherLineStarts.push_back({place.line, AppendCounted(module.lineStartWords, startWord)});
   if (f.procedure == ProcedureEvent::Begins) {
     Procedure procedure;
     procedure.name = f.procedureName;
@@ -159,8 +183,22 @@ void TakeFindings(ReadContext& context, const LineFindings& f, const Place& plac
     }
     context.state.procedures.push_back(std::move(procedure));
   }
-  for (const FoundReference& found : f.references)
-    module.references.push_back({found.key, found.kind, context.scope, place});
+  for (const FoundReference& found : f.references) {
+    // An include file number that does not fit cannot be had in memory.
+    if (place.file >= (1 << 26)) throw std::bad_alloc();
+    Reference reference{0, place.line, context.scope,
+                        static_cast<uint32_t>(place.file) << 5 | static_cast<uint32_t>(found.kind)};
+    // Most keys are line numbers: their value takes no text.
+    const std::string& key = found.key;
+    if (!key.empty() && key.size() <= 9 && key.find_first_not_of("0123456789") == std::string::npos &&
+        (key[0] != '0' || key.size() == 1)) {
+      for (char c : key) reference.key = reference.key * 10 + static_cast<uint32_t>(c - '0');
+      reference.bits |= Reference::kNumber;
+    } else {
+      reference.key = AppendCounted(module.referenceKeys, key);
+    }
+    module.references.push_back(reference);
+  }
   if (f.erl) KeepAll(module, kKeptForErl, PlaceText(module, place) + ": ERL is used");
   if (!f.problem.empty())
     KeepAll(module, kKeptForProblem, PlaceText(module, place) + ": " + f.problem);
@@ -187,16 +225,8 @@ void ReadFile(ReadContext& context, const std::string& name, int32_t fileIndex, 
     dos::CloseFile({number});
     return;
   }
-  if (fileIndex == 0) {
-    // A label or a reference takes a few bytes of the file at least: room
-    // for them from the start, so that a large module's are never copied
-    // as they grow (only what is used is ever touched).
-    const auto room = static_cast<size_t>(std::max<int32_t>(dos::FileLength(number), 0) / 32);
-    context.module.labels.reserve(room);
-    context.module.references.reserve(room);
-  }
   Scanner scanner;
-  LineStart start;
+  std::string startWord;
   std::string line;
   int32_t readLine = 0;
   for (;;) {
@@ -223,9 +253,12 @@ void ReadFile(ReadContext& context, const std::string& name, int32_t fileIndex, 
         ReadFailure(context, name, fileIndex, " is not a text file");
         return;
     }
-    if (fileIndex == 0) NoteLineStart(context.module, line, readLine, start);
+    if (readLine == 1 && line.starts_with(kByteOrderMark))
+      dos::WriteErrorLine("basxref: " + name + " begins with a UTF-8 byte-order mark (EF BB BF), which " +
+                          "QuickBASIC takes for text at the start of line 1");
+    if (fileIndex == 0) LineStartWord(line, startWord);
     scanner.ScanLine(line, context.findings);
-    TakeFindings(context, context.findings, {fileIndex, readLine}, start);
+    TakeFindings(context, context.findings, {fileIndex, readLine}, fileIndex == 0 ? startWord : kNoWord);
   }
   if (fileIndex == 0) context.module.lines = readLine;
   dos::CloseFile({number});
@@ -265,6 +298,10 @@ void ReadModule(Basxref& state, int m) {
   ReadContext context{state, module, m, 0, {}, {}};
   context.openFiles.push_back(module.name);
   ReadFile(context, module.name, 0, kModuleFile);
+  // One index at a time: the one of the line starts is gone before the
+  // labels' is made.
+  FindEarlierLines(module);
+  CountReferences(state, m);
 }
 
 }  // namespace basxref

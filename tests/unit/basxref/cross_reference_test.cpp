@@ -36,8 +36,9 @@ class CrossReferenceTest : public common_test::TempDirTest {
   // "name line count kept" for every label of module m, in order.
   std::vector<std::string> Labels(int m) const {
     std::vector<std::string> labels;
-    for (const Label& label : state_.modules[static_cast<size_t>(m - 1)].labels)
-      labels.push_back(label.name + " " + std::to_string(label.place.line) + " " +
+    const Module& module = state_.modules[static_cast<size_t>(m - 1)];
+    for (const Label& label : module.labels)
+      labels.push_back(std::string(module.LabelName(label)) + " " + std::to_string(label.place.line) + " " +
                        std::to_string(label.count) + (label.keptFor != 0 ? " kept" : ""));
     return labels;
   }
