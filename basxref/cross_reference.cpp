@@ -23,8 +23,8 @@ void GroupKey(int32_t scope, std::string_view key, std::string& text) {
   text.append(key);
 }
 
-// Also builds the main module's index again, with the same groups, when a
-// later module's RUN needs it.
+// Builds the main module's index again, with the same groups, when a later
+// module's RUN needs it.
 void GroupLabels(Module& module) {
   module.groupIndex.Reserve(module.labels.size());
   std::string key;
@@ -85,11 +85,47 @@ bool WarnsWhenMissing(ReferenceKind kind, std::string_view key) {
   return true;
 }
 
+bool HasGroup(const Module& module, std::string_view key, int32_t scope, std::string& groupKey) {
+  GroupKey(scope, key, groupKey);
+  return module.groupIndex.Find(groupKey) != nullptr;
+}
+
+Module& MainModule(Basxref& state) {
+  Module& main = state.modules[0];
+  if (main.groupIndex.Size() == 0 && !main.labels.empty()) GroupLabels(main);
+  return main;
+}
+
 }  // namespace
+
+void AddToGroup(Module& module, Label& label) {
+  std::string key;
+  GroupKey(label.scope, LabelKey(module.LabelName(label)), key);
+  bool added = false;
+  label.group = static_cast<uint32_t>(
+      module.groupIndex.FindOrAdd(key, static_cast<int32_t>(module.groupReferences.size()), added));
+  if (added) module.groupReferences.push_back(0);
+}
+
+bool CountAtOnce(Basxref& state, int m, std::string_view key, ReferenceKind kind, int32_t scope,
+                 const Place& place) {
+  // The listing gives each label's references in the order they stand.
+  if (state.listing) return false;
+  Module& module = state.modules[static_cast<size_t>(m - 1)];
+  std::string groupKey;
+  // A label seen already is there at the end too; one not seen yet may
+  // still come, so the reference waits.
+  if (!HasGroup(module, key, scope, groupKey)) return false;
+  const bool moduleLevelToo = scope != 0 && AlsoAtModuleLevel(kind);
+  if (moduleLevelToo && !HasGroup(module, key, 0, groupKey)) return false;
+  Count(module, key, scope, m, place, false, groupKey);
+  if (moduleLevelToo) Count(module, key, 0, m, place, false, groupKey);
+  if (kind == ReferenceKind::Run && m != 1) Count(MainModule(state), key, 0, m, place, false, groupKey);
+  return true;
+}
 
 void CountReferences(Basxref& state, int m) {
   Module& module = state.modules[static_cast<size_t>(m - 1)];
-  GroupLabels(module);
   std::string groupKey;
   std::string number;
   for (const Reference& reference : module.references) {
@@ -108,11 +144,8 @@ void CountReferences(Basxref& state, int m) {
     if (reference.scope != 0 && (!found || AlsoAtModuleLevel(kind)))
       found = Count(module, key, 0, m, place, state.listing, groupKey) || found;
     // RUN starts the program over, in its main module.
-    if (kind == ReferenceKind::Run && m != 1) {
-      Module& main = state.modules[0];
-      if (main.groupIndex.Size() == 0 && !main.labels.empty()) GroupLabels(main);
-      found = Count(main, key, 0, m, place, state.listing, groupKey) || found;
-    }
+    if (kind == ReferenceKind::Run && m != 1)
+      found = Count(MainModule(state), key, 0, m, place, state.listing, groupKey) || found;
     if (!found && WarnsWhenMissing(kind, key)) {
       std::string where = module.name;
       if (kind == ReferenceKind::Run && m != 1) where += " or " + state.modules[0].name;

@@ -5,9 +5,19 @@
 
 namespace basxref {
 
-// Once module m is read (the main module before it): its references are
-// counted for the labels they reach, and each that reaches none is named on
-// standard error. Frees the references.
+// As a label is read: it joins the group of the labels of its key in its
+// scope (Label::group).
+void AddToGroup(Module& module, Label& label);
+
+// As a reference of module m is read: counts it when the labels it reaches
+// are certain already (no label read later can change them); false when it
+// must wait for the end of the module.
+bool CountAtOnce(Basxref& state, int m, std::string_view key, ReferenceKind kind, int32_t scope,
+                 const Place& place);
+
+// Once module m is read (the main module before it): the references that
+// waited are counted for the labels they reach, and each that reaches none
+// is named on standard error. Frees the references and the index of groups.
 void CountReferences(Basxref& state, int m);
 
 // After every module is read: the counts are given to the labels,

@@ -56,29 +56,59 @@ void LineStartWord(std::string_view line, std::string& word) {
   word = dos::UpperCase(first);
 }
 
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool SameWord(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (Upper(a[i]) != Upper(b[i])) return false;
+  return true;
+}
+
+uint64_t WordHash(std::string_view word) {
+  uint64_t hash = 1469598103934665603ULL;  // FNV-1a, over the upper case
+  for (char c : word) {
+    hash ^= static_cast<unsigned char>(Upper(c));
+    hash *= 1099511628211ULL;
+  }
+  return hash ^ (hash >> 29);
+}
+
 // For each label that begins its line: the last line before it that
-// begins with the same word, which NUMSHEAR would blank instead.
+// begins with the same word, which NUMSHEAR would blank instead. The
+// words are those of the labels themselves and of the other line starts,
+// so the table holds only which of them came last: 4 bytes a slot.
 void FindEarlierLines(Module& module) {
+  constexpr uint32_t kOther = 0x80000000;  // an index into otherLineStarts
+  constexpr uint32_t kFree = UINT32_MAX;
   size_t starts = module.otherLineStarts.size();
   for (const Label& label : module.labels) starts += label.beginsItsLine ? 1 : 0;
-  TextIndex last;
-  last.Reserve(starts);
-  auto note = [&](std::string_view word, int32_t line) {
-    bool added = false;
-    int32_t& lastLine = last.FindOrAdd(word, line, added);
-    if (added) return 0;
-    const int32_t earlier = lastLine;
-    lastLine = line;
+  size_t size = 16;
+  while (size < starts * 2) size *= 2;
+  std::vector<uint32_t> last(size, kFree);
+  auto word = [&](uint32_t entry) {
+    if ((entry & kOther) == 0) return module.LabelName(module.labels[entry]);
+    return CountedAt(module.lineStartWords, module.otherLineStarts[entry & ~kOther].wordAt);
+  };
+  auto line = [&](uint32_t entry) {
+    return (entry & kOther) == 0 ? module.labels[entry].place.line : module.otherLineStarts[entry & ~kOther].line;
+  };
+  // The line before this one that began with its word, or 0.
+  auto note = [&](uint32_t entry) {
+    const std::string_view text = word(entry);
+    size_t at = WordHash(text) & (size - 1);
+    while (last[at] != kFree && !SameWord(word(last[at]), text)) at = (at + 1) & (size - 1);
+    const int32_t earlier = last[at] == kFree ? 0 : line(last[at]);
+    last[at] = entry;
     return earlier;
   };
   size_t other = 0;
-  for (Label& label : module.labels) {
+  for (size_t i = 0; i < module.labels.size(); ++i) {
+    Label& label = module.labels[i];
     if (!label.beginsItsLine) continue;
-    for (; other < module.otherLineStarts.size() && module.otherLineStarts[other].line < label.place.line; ++other) {
-      const Module::LineStart& start = module.otherLineStarts[other];
-      note(CountedAt(module.lineStartWords, start.wordAt), start.line);
-    }
-    label.earlierLine = note(dos::UpperCase(module.LabelName(label)), label.place.line);
+    for (; other < module.otherLineStarts.size() && module.otherLineStarts[other].line < label.place.line; ++other)
+      note(static_cast<uint32_t>(other) | kOther);
+    label.earlierLine = note(static_cast<uint32_t>(i));
   }
   module.otherLineStarts = {};
   module.lineStartWords = {};
@@ -168,6 +198,7 @@ void TakeFindings(ReadContext& context, const LineFindings& f, const Place& plac
     if (f.procedure == ProcedureEvent::Begins) label.keptFor |= kKeptOnProcedureLine;
     if (f.label.size() > kNameLength) label.keptFor |= kKeptTooLong;
     module.labels.push_back(label);
+    AddToGroup(module, module.labels.back());
   }
   if (!startWord.empty() && !labelBeginsLine)
     module.otherLineStarts.push_back({place.line, AppendCounted(module.lineStartWords, startWord)});
@@ -184,6 +215,7 @@ void TakeFindings(ReadContext& context, const LineFindings& f, const Place& plac
     context.state.procedures.push_back(std::move(procedure));
   }
   for (const FoundReference& found : f.references) {
+    if (CountAtOnce(context.state, context.moduleNumber, found.key, found.kind, context.scope, place)) continue;
     // An include file number that does not fit cannot be had in memory.
     if (place.file >= (1 << 26)) throw std::bad_alloc();
     Reference reference{0, place.line, context.scope,
@@ -298,8 +330,6 @@ void ReadModule(Basxref& state, int m) {
   ReadContext context{state, module, m, 0, {}, {}};
   context.openFiles.push_back(module.name);
   ReadFile(context, module.name, 0, kModuleFile);
-  // One index at a time: the one of the line starts is gone before the
-  // labels' is made.
   FindEarlierLines(module);
   CountReferences(state, m);
 }
