@@ -1,6 +1,7 @@
 #include "cross_reference.h"
 
 #include <algorithm>
+#include <new>
 
 #include "common/console.h"
 #include "common/files.h"
@@ -11,31 +12,84 @@ namespace basxref {
 namespace {
 
 // The labels of one key in one scope form a group: a reference counts for
-// all of them at once, so that labels defined again and again cost no
-// more than one.
-// The key of a group: the scope, seven bits a byte (most scopes take one),
-// then the label's key.
-void GroupKey(int32_t scope, std::string_view key, std::string& text) {
-  text.clear();
-  auto bits = static_cast<uint32_t>(scope);
-  for (; bits >= 0x80; bits >>= 7) text += static_cast<char>((bits & 0x7F) | 0x80);
-  text += static_cast<char>(bits);
-  text.append(key);
+// all of them at once, so that labels defined again and again cost no more
+// than one. A group is known by its first label, whose count holds the
+// group's references until CrossReference; the index of groups holds those
+// first labels alone (4 bytes a slot), their keys read from their names.
+constexpr uint32_t kNoGroup = UINT32_MAX;
+
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// The label's text as its key reads it (LabelKey without a copy): a line
+// number without its leading zeros, an alphanumeric label without its
+// colon, compared in upper case.
+std::string_view KeyText(std::string_view name) {
+  if (!name.empty() && name[0] >= '0' && name[0] <= '9') {
+    const size_t first = name.find_first_not_of('0');
+    return first == std::string_view::npos ? name.substr(name.size() - 1) : name.substr(first);
+  }
+  if (!name.empty() && name.back() == ':') name.remove_suffix(1);
+  return name;
 }
 
-// Builds the main module's index again, with the same groups, when a later
-// module's RUN needs it.
-void GroupLabels(Module& module) {
-  module.groupIndex.Reserve(module.labels.size());
-  std::string key;
-  int32_t groups = 0;
-  for (Label& label : module.labels) {
-    GroupKey(label.scope, LabelKey(module.LabelName(label)), key);
-    bool added = false;
-    label.group = static_cast<uint32_t>(module.groupIndex.FindOrAdd(key, groups, added));
-    if (added) ++groups;
+bool SameKey(std::string_view name, std::string_view key) {
+  const std::string_view text = KeyText(name);
+  if (text.size() != key.size()) return false;
+  for (size_t i = 0; i < text.size(); ++i)
+    if (Upper(text[i]) != key[i]) return false;
+  return true;
+}
+
+uint64_t GroupHash(int32_t scope, std::string_view keyText) {
+  uint64_t hash = 1469598103934665603ULL ^ static_cast<uint32_t>(scope);  // FNV-1a
+  for (char c : keyText) {
+    hash ^= static_cast<unsigned char>(Upper(c));
+    hash *= 1099511628211ULL;
   }
-  module.groupReferences.resize(static_cast<size_t>(groups));
+  return hash ^ (hash >> 29);
+}
+
+// The slot of the group of key in scope, or the free slot where it goes.
+size_t GroupSlot(const Module& module, std::string_view key, int32_t scope) {
+  const size_t mask = module.groupSlots.size() - 1;
+  for (size_t at = GroupHash(scope, key) & mask;; at = (at + 1) & mask) {
+    const uint32_t first = module.groupSlots[at];
+    if (first == kNoGroup) return at;
+    const Label& label = module.labels[first];
+    if (label.scope == scope && SameKey(module.LabelName(label), key)) return at;
+  }
+}
+
+void PlaceGroup(Module& module, uint32_t first) {
+  const Label& label = module.labels[first];
+  const size_t mask = module.groupSlots.size() - 1;
+  size_t at = GroupHash(label.scope, KeyText(module.LabelName(label))) & mask;
+  while (module.groupSlots[at] != kNoGroup) at = (at + 1) & mask;
+  module.groupSlots[at] = first;
+}
+
+// Makes the index of groups, or makes it larger, from the labels.
+void IndexGroups(Module& module, size_t slots) {
+  module.groupSlots.assign(slots, kNoGroup);
+  for (size_t i = 0; i < module.labels.size(); ++i)
+    if (module.labels[i].group == i) PlaceGroup(module, static_cast<uint32_t>(i));
+}
+
+// The first label of the group of key in scope, or kNoGroup.
+uint32_t FindGroup(const Module& module, std::string_view key, int32_t scope) {
+  if (module.groupSlots.empty()) return kNoGroup;
+  return module.groupSlots[GroupSlot(module, key, scope)];
+}
+
+// The main module's index is made again when a later module's RUN needs it.
+Module& MainModule(Basxref& state) {
+  Module& main = state.modules[0];
+  if (main.groupSlots.empty() && !main.labels.empty()) {
+    size_t slots = 16;
+    while (slots < main.groups * 2) slots *= 2;
+    IndexGroups(main, slots);
+  }
+  return main;
 }
 
 // QuickBASIC looks for these at module level even from inside a procedure
@@ -48,14 +102,12 @@ bool AlsoAtModuleLevel(ReferenceKind kind) {
 
 // Counts the reference for the labels of the key in one scope; true when
 // there is such a label.
-bool Count(Module& target, std::string_view key, int32_t scope, int from, const Place& place, bool listing,
-           std::string& groupKey) {
-  GroupKey(scope, key, groupKey);
-  const int32_t* group = target.groupIndex.Find(groupKey);
-  if (group == nullptr) return false;
-  int32_t& references = target.groupReferences[static_cast<size_t>(*group)];
+bool Count(Module& target, std::string_view key, int32_t scope, int from, const Place& place, bool listing) {
+  const uint32_t group = FindGroup(target, key, scope);
+  if (group == kNoGroup) return false;
+  int32_t& references = target.labels[group].count;
   if (references < INT32_MAX) ++references;
-  if (listing) target.groupReferencePlaces.push_back({static_cast<uint32_t>(*group), {from, place}});
+  if (listing) target.groupReferencePlaces.push_back({group, {from, place}});
   return true;
 }
 
@@ -85,26 +137,23 @@ bool WarnsWhenMissing(ReferenceKind kind, std::string_view key) {
   return true;
 }
 
-bool HasGroup(const Module& module, std::string_view key, int32_t scope, std::string& groupKey) {
-  GroupKey(scope, key, groupKey);
-  return module.groupIndex.Find(groupKey) != nullptr;
-}
-
-Module& MainModule(Basxref& state) {
-  Module& main = state.modules[0];
-  if (main.groupIndex.Size() == 0 && !main.labels.empty()) GroupLabels(main);
-  return main;
-}
-
 }  // namespace
 
-void AddToGroup(Module& module, Label& label) {
-  std::string key;
-  GroupKey(label.scope, LabelKey(module.LabelName(label)), key);
-  bool added = false;
-  label.group = static_cast<uint32_t>(
-      module.groupIndex.FindOrAdd(key, static_cast<int32_t>(module.groupReferences.size()), added));
-  if (added) module.groupReferences.push_back(0);
+void AddToGroup(Module& module, size_t index) {
+  if (index >= kNoGroup) throw std::bad_alloc();  // beyond what memory can hold
+  Label& label = module.labels[index];
+  label.group = kNoGroup;  // not in the index yet, when it is made larger
+  if ((module.groups + 1) * 2 > module.groupSlots.size())
+    IndexGroups(module, module.groupSlots.empty() ? 16 : module.groupSlots.size() * 2);
+  const size_t at = GroupSlot(module, KeyText(module.LabelName(label)), label.scope);
+  if (module.groupSlots[at] == kNoGroup) {
+    module.groupSlots[at] = static_cast<uint32_t>(index);
+    label.group = static_cast<uint32_t>(index);
+    label.count = 0;
+    ++module.groups;
+  } else {
+    label.group = module.groupSlots[at];
+  }
 }
 
 bool CountAtOnce(Basxref& state, int m, std::string_view key, ReferenceKind kind, int32_t scope,
@@ -112,21 +161,19 @@ bool CountAtOnce(Basxref& state, int m, std::string_view key, ReferenceKind kind
   // The listing gives each label's references in the order they stand.
   if (state.listing) return false;
   Module& module = state.modules[static_cast<size_t>(m - 1)];
-  std::string groupKey;
   // A label seen already is there at the end too; one not seen yet may
   // still come, so the reference waits.
-  if (!HasGroup(module, key, scope, groupKey)) return false;
+  if (FindGroup(module, key, scope) == kNoGroup) return false;
   const bool moduleLevelToo = scope != 0 && AlsoAtModuleLevel(kind);
-  if (moduleLevelToo && !HasGroup(module, key, 0, groupKey)) return false;
-  Count(module, key, scope, m, place, false, groupKey);
-  if (moduleLevelToo) Count(module, key, 0, m, place, false, groupKey);
-  if (kind == ReferenceKind::Run && m != 1) Count(MainModule(state), key, 0, m, place, false, groupKey);
+  if (moduleLevelToo && FindGroup(module, key, 0) == kNoGroup) return false;
+  Count(module, key, scope, m, place, false);
+  if (moduleLevelToo) Count(module, key, 0, m, place, false);
+  if (kind == ReferenceKind::Run && m != 1) Count(MainModule(state), key, 0, m, place, false);
   return true;
 }
 
 void CountReferences(Basxref& state, int m) {
   Module& module = state.modules[static_cast<size_t>(m - 1)];
-  std::string groupKey;
   std::string number;
   for (const Reference& reference : module.references) {
     std::string_view key;
@@ -138,14 +185,14 @@ void CountReferences(Basxref& state, int m) {
     }
     const ReferenceKind kind = reference.Kind();
     const Place place = reference.At();
-    bool found = Count(module, key, reference.scope, m, place, state.listing, groupKey);
+    bool found = Count(module, key, reference.scope, m, place, state.listing);
     // A procedure without such a label of its own cannot reach one; the
     // reference still counts at module level rather than not at all.
     if (reference.scope != 0 && (!found || AlsoAtModuleLevel(kind)))
-      found = Count(module, key, 0, m, place, state.listing, groupKey) || found;
+      found = Count(module, key, 0, m, place, state.listing) || found;
     // RUN starts the program over, in its main module.
     if (kind == ReferenceKind::Run && m != 1)
-      found = Count(MainModule(state), key, 0, m, place, state.listing, groupKey) || found;
+      found = Count(MainModule(state), key, 0, m, place, state.listing) || found;
     if (!found && WarnsWhenMissing(kind, key)) {
       std::string where = module.name;
       if (kind == ReferenceKind::Run && m != 1) where += " or " + state.modules[0].name;
@@ -158,7 +205,7 @@ void CountReferences(Basxref& state, int m) {
   // reaches the main module's labels, builds its index again.
   module.references = {};
   module.referenceKeys = {};
-  module.groupIndex = {};
+  module.groupSlots = {};
 }
 
 namespace {
@@ -229,13 +276,15 @@ int16_t RecordedCount(int32_t count, bool kept) {
 void CrossReference(Basxref& state) {
   KeepIncludedModules(state);
   for (Module& module : state.modules) {
-    for (Label& label : module.labels) {
-      label.count = std::min(module.groupReferences[label.group], INT32_MAX - 1) + 1;
+    // A group's first label comes before the others of its group.
+    for (size_t i = 0; i < module.labels.size(); ++i) {
+      Label& label = module.labels[i];
+      label.count = label.group == i ? std::min(label.count, INT32_MAX - 1) + 1 : module.labels[label.group].count;
       label.keptFor |= module.keptFor;
     }
     CheckRemovals(module);
   }
-  for (Module& module : state.modules) module.groupIndex = {};
+  for (Module& module : state.modules) module.groupSlots = {};
   CountProcedureNames(state);
 }
 

@@ -5,9 +5,9 @@
 
 namespace basxref {
 
-// As a label is read: it joins the group of the labels of its key in its
-// scope (Label::group).
-void AddToGroup(Module& module, Label& label);
+// As a label is read (the module's label index): it joins the group of the
+// labels of its key in its scope (Label::group).
+void AddToGroup(Module& module, size_t index);
 
 // As a reference of module m is read: counts it when the labels it reaches
 // are certain already (no label read later can change them); false when it

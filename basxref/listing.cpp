@@ -46,7 +46,7 @@ void ListModule(const Basxref& state, int m) {
   }
   dos::WriteLine("  " + PadRight("Label", kNameColumn) + "  Line  Count  Referred to in");
   // Each group's references, in the order they were counted.
-  std::vector<std::vector<const ReferencePlace*>> references(module.groupReferences.size());
+  std::vector<std::vector<const ReferencePlace*>> references(module.labels.size());
   for (const auto& [group, place] : module.groupReferencePlaces) references[group].push_back(&place);
   int32_t scope = 0;
   for (size_t i = 0; i < module.labels.size(); ++i) {

@@ -57,9 +57,12 @@ struct Label {
   // NUMSHEAR's view of its line: the last line before it whose first word
   // is the same (0 for none).
   int32_t earlierLine = 0;
-  // The labels of one key in one scope share their references: one group.
+  // The labels of one key in one scope share their references: a group,
+  // known by the index of its first label.
   uint32_t group = 0;
-  int32_t count = 1;  // 1 for the definition and 1 for each reference
+  // 1 for the definition and 1 for each reference; until the counts are
+  // given, the group's references in its first label.
+  int32_t count = 1;
   uint16_t keptFor = 0;
   // It begins its line in the module's own file (NUMSHEAR reads the same
   // text lines), and whether that line's first word is the label.
@@ -130,9 +133,10 @@ struct Module {
   std::vector<LineStart> otherLineStarts;
   std::string lineStartWords;
   TextIndex nameIndex;  // upper case -> names
-  // The label groups by scope and key, and how many references each has.
-  TextIndex groupIndex;
-  std::vector<int32_t> groupReferences;
+  // Until the module's references are counted: the index of the label
+  // groups (see cross_reference.cpp), and how many groups there are.
+  std::vector<uint32_t> groupSlots;
+  size_t groups = 0;
   // With a listing only: every reference counted for a group and where it
   // stands, in the order they were counted.
   std::vector<std::pair<uint32_t, ReferencePlace>> groupReferencePlaces;

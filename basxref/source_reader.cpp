@@ -198,7 +198,7 @@ void TakeFindings(ReadContext& context, const LineFindings& f, const Place& plac
     if (f.procedure == ProcedureEvent::Begins) label.keptFor |= kKeptOnProcedureLine;
     if (f.label.size() > kNameLength) label.keptFor |= kKeptTooLong;
     module.labels.push_back(label);
-    AddToGroup(module, module.labels.back());
+    AddToGroup(module, module.labels.size() - 1);
   }
   if (!startWord.empty() && !labelBeginsLine)
     module.otherLineStarts.push_back({place.line, AppendCounted(module.lineStartWords, startWord)});
