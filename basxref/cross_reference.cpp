@@ -18,8 +18,6 @@ namespace {
 // first labels alone (4 bytes a slot), their keys read from their names.
 constexpr uint32_t kNoGroup = UINT32_MAX;
 
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
 // The label's text as its key reads it (LabelKey without a copy): a line
 // number without its leading zeros, an alphanumeric label without its
 // colon, compared in upper case.
@@ -36,17 +34,12 @@ bool SameKey(std::string_view name, std::string_view key) {
   const std::string_view text = KeyText(name);
   if (text.size() != key.size()) return false;
   for (size_t i = 0; i < text.size(); ++i)
-    if (Upper(text[i]) != key[i]) return false;
+    if (UpperLetter(text[i]) != key[i]) return false;
   return true;
 }
 
 uint64_t GroupHash(int32_t scope, std::string_view keyText) {
-  uint64_t hash = 1469598103934665603ULL ^ static_cast<uint32_t>(scope);  // FNV-1a
-  for (char c : keyText) {
-    hash ^= static_cast<unsigned char>(Upper(c));
-    hash *= 1099511628211ULL;
-  }
-  return hash ^ (hash >> 29);
+  return UpperHash(keyText, static_cast<uint32_t>(scope));
 }
 
 // The slot of the group of key in scope, or the free slot where it goes.

@@ -56,22 +56,11 @@ void LineStartWord(std::string_view line, std::string& word) {
   word = dos::UpperCase(first);
 }
 
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
 bool SameWord(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
-    if (Upper(a[i]) != Upper(b[i])) return false;
+    if (UpperLetter(a[i]) != UpperLetter(b[i])) return false;
   return true;
-}
-
-uint64_t WordHash(std::string_view word) {
-  uint64_t hash = 1469598103934665603ULL;  // FNV-1a, over the upper case
-  for (char c : word) {
-    hash ^= static_cast<unsigned char>(Upper(c));
-    hash *= 1099511628211ULL;
-  }
-  return hash ^ (hash >> 29);
 }
 
 // For each label that begins its line: the last line before it that
@@ -96,7 +85,7 @@ void FindEarlierLines(Module& module) {
   // The line before this one that began with its word, or 0.
   auto note = [&](uint32_t entry) {
     const std::string_view text = word(entry);
-    size_t at = WordHash(text) & (size - 1);
+    size_t at = UpperHash(text) & (size - 1);
     while (last[at] != kFree && !SameWord(word(last[at]), text)) at = (at + 1) & (size - 1);
     const int32_t earlier = last[at] == kFree ? 0 : line(last[at]);
     last[at] = entry;
@@ -123,10 +112,7 @@ void KeepAll(Module& module, uint16_t why, const std::string& reason) {
 void NoteName(Module& module, std::string_view written, const Place& place, bool constant) {
   char upper[kNameLength + 8];
   const size_t length = std::min(written.size(), sizeof upper);
-  for (size_t i = 0; i < length; ++i) {
-    const char c = written[i];
-    upper[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-  }
+  for (size_t i = 0; i < length; ++i) upper[i] = UpperLetter(written[i]);
   bool added = false;
   const int32_t index =
       module.nameIndex.FindOrAdd(std::string_view(upper, length), static_cast<int32_t>(module.names.size()), added);

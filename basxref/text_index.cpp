@@ -33,6 +33,15 @@ uint64_t TextIndex::Hash(std::string_view key) {
   return Mix(hash);
 }
 
+uint64_t UpperHash(std::string_view text, uint64_t seed) {
+  uint64_t hash = 1469598103934665603ULL ^ seed;  // FNV-1a
+  for (char c : text) {
+    hash ^= static_cast<unsigned char>(UpperLetter(c));
+    hash *= 1099511628211ULL;
+  }
+  return hash ^ (hash >> 29);
+}
+
 uint32_t AppendCounted(std::string& texts, std::string_view text) {
   // The last offset marks a free slot of an index.
   if (texts.size() + text.size() + 5 >= UINT32_MAX) throw std::bad_alloc();
