@@ -67,6 +67,29 @@ TEST_F(CrossReferenceTest, LabelsAreLocalToTheirProcedure) {
                               "40 12 2"}));
 }
 
+// A reference to a label read already is counted at once, one to a label
+// still to come at the module's end (and every one of them with a listing):
+// either way each definition of a label gets every reference of its scope.
+TEST_F(CrossReferenceTest, ALabelDefinedAgainGetsEveryReferenceWhereverItStands) {
+  for (const bool listing : {false, true}) {
+    state_ = Basxref{};
+    state_.listing = listing;
+    Read({{"PROG.BAS", Text({
+                           "GOTO 10",           // 1: before any 10
+                           "10 GOTO 20",        // 2
+                           "20 GOTO 10",        // 3: after the first 10
+                           "10 PRINT",          // 4: 10 again
+                           "SUB One",           // 5
+                           "10 GOTO 10",        // 6: One's own 10
+                           "ON ERROR GOTO 20",  // 7: One has no 20: module level
+                           "END SUB",           // 8
+                           "GOSUB 10",          // 9: after both
+                       })},
+          {"UTIL.BAS", Text({"RUN 20"})}});
+    EXPECT_EQ(Labels(1), (Lines{"10 2 4", "20 3 4", "10 4 4", "10 6 2"})) << listing;
+  }
+}
+
 TEST_F(CrossReferenceTest, RunInAnotherModuleCountsForTheMainModule) {
   Read({{"PROG.BAS", Text({"10 PRINT", "20 PRINT"})},
         {"UTIL.BAS", Text({"SUB Again", "RUN 20", "END SUB", "20 PRINT"})}});
