@@ -39,32 +39,8 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 CORPUS = os.path.join(os.path.dirname(ROOT), "shared", "corpus")
 sys.path.insert(0, os.path.join(ROOT, "bench", "rejoin"))
 import bench as rejoin_bench  # noqa: E402
-
-
-def numbered(path, size):
-    lines = []
-    written = 0
-    number = 0
-    while written < size:
-        number += 10
-        kind = number // 10 % 3
-        if kind == 0:
-            text = f'{number} IF X > {number} THEN {number + 20} ELSE PRINT "line {number}"'
-        elif kind == 1:
-            text = f"{number} GOSUB {number + 10}: X = X + 1 ' count {number}"
-        else:
-            text = f'{number} PRINT "step"; {number}: GOTO {number + 10}'
-        lines.append(text + "\r\n")
-        written += len(text) + 2
-    with open(path, "w", newline="", encoding="latin-1") as f:
-        f.write("".join(lines))
-    return number // 10
-
-
-def repeated(path, size):
-    block = "".join(f'{n * 10} PRINT "x"; {n}: GOTO {(n % 3000 + 1) * 10}\r\n' for n in range(1, 3001))
-    with open(path, "w", newline="", encoding="latin-1") as f:
-        f.write(block * max(1, size // len(block)))
+sys.path.insert(0, os.path.join(ROOT, "tests", "fixtures"))
+from basxref_sources import numbered, repeated  # noqa: E402
 
 
 def generated(kind, path, size):

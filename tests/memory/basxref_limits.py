@@ -22,36 +22,11 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(os.path.dirname(HERE), "pipeline"))
 import odb_reader  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(HERE), "fixtures"))
+from basxref_sources import numbered, repeated  # noqa: E402
 
 MIB = 1024 * 1024
 OLD_DATABASE = b"an older database, to be kept\r\n"
-
-
-def numbered(path, size):
-    """Numbered lines, each a label that a GOTO, GOSUB or THEN reaches."""
-    parts = []
-    written = 0
-    number = 0
-    while written < size:
-        number += 10
-        kind = number // 10 % 3
-        if kind == 0:
-            text = f'{number} IF X > {number} THEN {number + 20} ELSE PRINT "line {number}"\r\n'
-        elif kind == 1:
-            text = f"{number} GOSUB {number + 10}: X = X + 1 ' count {number}\r\n"
-        else:
-            text = f'{number} PRINT "step"; {number}: GOTO {number + 10}\r\n'
-        parts.append(text)
-        written += len(text)
-    with open(path, "w", newline="", encoding="latin-1") as f:
-        f.write("".join(parts))
-
-
-def repeated(path, size):
-    """3,000 numbered lines over and over: the same labels defined again."""
-    block = "".join(f"{n * 10} PRINT {n}: GOTO {(n % 3000 + 1) * 10}\r\n" for n in range(1, 3001))
-    with open(path, "w", newline="", encoding="latin-1") as f:
-        f.write(block * (size // len(block) + 1))
 
 
 def run(program, work, limit, *args):
