@@ -11,7 +11,7 @@
 
 usage: basxref_limits.py BASXREF [--sanitized]
 A sanitized build reserves terabytes of address space at start, so the
-memory part is skipped there (exit 77 when nothing else ran).
+memory part is skipped there; the labels part runs everywhere.
 """
 import os
 import shutil
