@@ -1,5 +1,5 @@
-// The object database (.ODB) that NUMSHEAR reads: built whole in memory
-// through a little-endian byte writer, then written under a new name that
+// The object database (.ODB) that NUMSHEAR reads: made piece by piece
+// through a little-endian byte writer and written under a new name that
 // takes the database's once it is complete. docs/basxref.md gives the
 // layout.
 #pragma once
@@ -26,12 +26,12 @@ constexpr int16_t kFormatVersion = 1;
 // a line end or a leading blank or quote).
 bool ModuleNameField(std::string_view name, std::string& field);
 
-// The whole file.
+// The whole file in memory.
 std::string BuildDatabase(const Basxref& state);
 
 // Writes the database under state.databaseName through a new name; stops
 // the program with a message naming the file when that fails, leaving any
 // older database as it was.
-void WriteDatabase(const Basxref& state, std::string_view bytes);
+void WriteDatabase(const Basxref& state);
 
 }  // namespace basxref

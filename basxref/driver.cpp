@@ -6,6 +6,7 @@
 #include "common/system.h"
 #include "common/text.h"
 #include "cross_reference.h"
+#include "cross_reference.h"
 #include "database.h"
 #include "listing.h"
 #include "source_reader.h"
@@ -37,6 +38,35 @@ void CheckNames(const Basxref& state) {
       StopProgram("Cannot write " + state.databaseName + ": it is the module list");
 }
 
+// NUMSHEAR reads no more than this many entries of the symbol list, where
+// the labels of every module come first, one module after another.
+constexpr size_t kMostEntries = 32767;
+
+// Labels past that entry are never removed. Names each module that has
+// some; only those that NUMSHEAR should have removed make the run fall
+// short.
+void WarnOfUnreadLabels(Basxref& state) {
+  size_t entry = 0;
+  for (const Module& module : state.modules) {
+    size_t past = 0;
+    size_t removable = 0;
+    int32_t firstLine = 0;
+    for (const Label& label : module.labels) {
+      if (label.InInclude() || ++entry <= kMostEntries) continue;
+      if (past++ == 0) firstLine = label.place.line;
+      if (RecordedCount(label.count, label.keptFor != 0) < 2) ++removable;
+    }
+    if (past == 0) continue;
+    dos::WriteErrorLine("basxref: " + module.name + ": " + std::to_string(past) +
+                        (past == 1 ? " label from line " : " labels from line ") + std::to_string(firstLine) +
+                        (past == 1 ? " on comes" : " on come") + " after the program's first " +
+                        std::to_string(kMostEntries) + ", the most NUMSHEAR reads; it will not remove " +
+                        (removable == 0 ? std::string("any of them (none is removable)")
+                                        : "the " + std::to_string(removable) + " of them that nothing refers to"));
+    if (removable != 0) state.incomplete = true;
+  }
+}
+
 }  // namespace
 
 void RunBasxref(Basxref& state) {
@@ -51,6 +81,10 @@ void RunBasxref(Basxref& state) {
   if (state.moduleNames.empty()) {
     dos::WriteText("Program Name: ");
     const std::string answer = dos::ReadConsoleLine(kNameLimit);
+    if (answer.empty() && dos::AnswerMissing()) {
+      dos::WriteErrorLine("basxref: no program name: standard input ended before an answer");
+      dos::EndProgram(1);
+    }
     if (answer.empty()) dos::EndProgram(0);
     TakeArguments(state, dos::SplitTail(answer));
     if (state.moduleNames.empty()) dos::EndProgram(0);
@@ -61,12 +95,13 @@ void RunBasxref(Basxref& state) {
   for (size_t m = 0; m < state.moduleNames.size(); ++m) state.modules[m].name = state.moduleNames[m];
   for (int m = 1; m <= static_cast<int>(state.modules.size()); ++m) ReadModule(state, m);
   CrossReference(state);
+  WarnOfUnreadLabels(state);
 
   ReportModules(state);
   if (state.listing) PrintListing(state);
-  WriteDatabase(state, BuildDatabase(state));
+  WriteDatabase(state);
   dos::WriteLine(state.databaseName + " has been created.");
-  dos::EndProgram(0);
+  dos::EndProgram(state.incomplete ? 1 : 0);
 }
 
 }  // namespace basxref

@@ -10,9 +10,10 @@ namespace {
 
 constexpr int32_t kNameColumn = 18;
 
-std::string PadRight(std::string text, size_t width) {
-  if (text.size() < width) text.append(width - text.size(), ' ');
-  return text;
+std::string PadRight(std::string_view text, size_t width) {
+  std::string padded(text);
+  if (padded.size() < width) padded.append(width - padded.size(), ' ');
+  return padded;
 }
 
 std::string PadLeft(const std::string& text, size_t width) {
@@ -44,9 +45,9 @@ void ListModule(const Basxref& state, int m) {
     return;
   }
   dos::WriteLine("  " + PadRight("Label", kNameColumn) + "  Line  Count  Referred to in");
-  // Each label's references, in the order they were counted.
+  // Each group's references, in the order they were counted.
   std::vector<std::vector<const ReferencePlace*>> references(module.labels.size());
-  for (const auto& [label, place] : module.labelReferences) references[label].push_back(&place);
+  for (const auto& [group, place] : module.groupReferencePlaces) references[group].push_back(&place);
   int32_t scope = 0;
   for (size_t i = 0; i < module.labels.size(); ++i) {
     const Label& label = module.labels[i];
@@ -55,12 +56,12 @@ void ListModule(const Basxref& state, int m) {
       dos::WriteLine(scope == 0 ? std::string(" At module level:") : " In " + ScopeTitle(state, m, scope) + ":");
     }
     std::string referredFrom;
-    for (const ReferencePlace* reference : references[i]) {
+    for (const ReferencePlace* reference : references[label.group]) {
       if (!referredFrom.empty()) referredFrom += ", ";
       referredFrom += ReferenceText(state, m, *reference);
     }
     if (referredFrom.empty()) referredFrom = "-";
-    dos::WriteLine("  " + PadRight(label.name, kNameColumn) + PadLeft(std::to_string(label.place.line), 6) +
+    dos::WriteLine("  " + PadRight(module.LabelName(label), kNameColumn) + PadLeft(std::to_string(label.place.line), 6) +
                    PadLeft(std::to_string(label.count), 7) + "  " + referredFrom);
     const uint16_t own = static_cast<uint16_t>(label.keptFor & ~module.keptFor);
     if (label.InInclude() || own != 0) dos::WriteLine(std::string(kNameColumn + 17, ' ') + "kept: " + KeptText(module, label));

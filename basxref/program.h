@@ -3,6 +3,7 @@
 // it down.
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,28 +49,45 @@ struct ReferencePlace {
 };
 
 struct Label {
-  std::string name;  // as it stands in the line: "0100", "Start:"; LabelKey gives what references match
+  // Its text as it stands in the line ("0100", "Start:") is
+  // Module::LabelName; LabelKey gives what references match.
+  uint32_t nameAt = 0;  // in Module::labelNames (AppendCounted)
   int32_t scope = 0;  // 0 module level, k the module's k-th SUB or FUNCTION
   Place place;
-  // Its line in the module's own file when it begins it (NUMSHEAR reads the
-  // same text lines), else 0.
-  int32_t readLine = 0;
-  uint16_t keptFor = 0;
-  // NUMSHEAR's view of its line: whether the line's first word is the label,
-  // and the last line before it whose first word is the same (0 for none).
-  bool beginsItsLine = false;
+  // NUMSHEAR's view of its line: the last line before it whose first word
+  // is the same (0 for none).
   int32_t earlierLine = 0;
-  int32_t references = 0;  // how many; Module::labelReferences says where
-  int32_t count = 1;       // 1 for the definition and 1 for each reference
+  // The labels of one key in one scope share their references: a group,
+  // known by the index of its first label.
+  uint32_t group = 0;
+  // 1 for the definition and 1 for each reference; until the counts are
+  // given, the group's references in its first label.
+  int32_t count = 1;
+  uint16_t keptFor = 0;
+  // It begins its line in the module's own file (NUMSHEAR reads the same
+  // text lines), and whether that line's first word is the label.
+  bool startsLine = false;
+  bool beginsItsLine = false;
 
   bool InInclude() const { return place.file != 0; }
+  // Its line as NUMSHEAR reads it when it begins it, else 0.
+  int32_t ReadLine() const { return startsLine ? place.line : 0; }
 };
 
+// A reference waiting for the labels of its module to be known: 16 bytes,
+// for a large module holds millions.
 struct Reference {
-  std::string key;
-  ReferenceKind kind;
+  // A line number's value, or where the key is in Module::referenceKeys
+  // (AppendCounted).
+  uint32_t key = 0;
+  int32_t line = 0;
   int32_t scope = 0;
-  Place place;
+  uint32_t bits = 0;  // Place::file << 5 | 16 for a line number | the ReferenceKind
+
+  static constexpr uint32_t kNumber = 16;
+  Place At() const { return {static_cast<int32_t>(bits >> 5), line}; }
+  ReferenceKind Kind() const { return static_cast<ReferenceKind>(bits & 0xF); }
+  bool IsNumber() const { return (bits & kNumber) != 0; }
 };
 
 struct Procedure {
@@ -93,21 +111,40 @@ struct Name {
 struct Module {
   std::string name;                   // as written into the database
   std::vector<std::string> includes;  // include file k is includes[k - 1]
-  std::vector<Label> labels;          // in the order they were read
-  std::vector<Reference> references;
+  // In the order they were read; in pieces, so that millions of them are
+  // never copied as they grow.
+  std::deque<Label> labels;
+  std::string labelNames;             // the text of every label (AppendCounted)
+  // Only until the module's references are counted.
+  std::deque<Reference> references;
+  std::string referenceKeys;
   int32_t procedureCount = 0;
   int32_t lines = 0;
   // Every label kept: kKeptForErl or kKeptForProblem, and why.
   uint16_t keptFor = 0;
   std::string keptReason;
-  // For the lines (as NUMSHEAR reads them) whose first word could be taken
-  // for a label: that word in upper case, and the last line it began.
-  TextIndex lineStarts;
+  // Until the module is read: the lines (as NUMSHEAR reads them) whose
+  // first word could be taken for a label and is not the label that begins
+  // them. A label that begins its line stands for its own.
+  struct LineStart {
+    int32_t line = 0;
+    uint32_t wordAt = 0;  // in lineStartWords (AppendCounted), in upper case
+  };
+  std::vector<LineStart> otherLineStarts;
+  std::string lineStartWords;
   TextIndex nameIndex;  // upper case -> names
-  // Every reference counted for a label: the label's index and where the
-  // reference stands, in the order they were counted.
-  std::vector<std::pair<size_t, ReferencePlace>> labelReferences;
+  // Until the module's references are counted: the index of the label
+  // groups (see cross_reference.cpp), and how many groups there are.
+  std::vector<uint32_t> groupSlots;
+  size_t groups = 0;
+  // With a listing only: every reference counted for a group and where it
+  // stands, in the order they were counted.
+  std::vector<std::pair<uint32_t, ReferencePlace>> groupReferencePlaces;
   std::vector<Name> names;
+
+  std::string_view LabelName(const Label& label) const {
+    return CountedAt(labelNames, label.nameAt);
+  }
 };
 
 struct Basxref {
@@ -117,6 +154,8 @@ struct Basxref {
   std::vector<std::string> moduleNames;
   std::vector<Module> modules;
   std::vector<Procedure> procedures;
+  // Set when a warning means that NUMSHEAR cannot do all it should.
+  bool incomplete = false;
 };
 
 // Writes the message as one line and ends the program with exit code 1.

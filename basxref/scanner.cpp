@@ -188,7 +188,9 @@ Scanner::Action Scanner::Word(std::string_view word, LineFindings& f) {
   }
 
   if (goTo) {
-    kind_ = inOn_ ? ReferenceKind::Trap : keyword == Keyword::To ? ReferenceKind::Goto : ReferenceKind::Gosub;
+    const bool go = keyword == Keyword::To;
+    kind_ = inOn_ ? (go ? ReferenceKind::TrapGoto : ReferenceKind::TrapGosub)
+                  : (go ? ReferenceKind::Goto : ReferenceKind::Gosub);
     expect_ = Expect::Label;
     return Action::Go;
   }
@@ -208,10 +210,13 @@ Scanner::Action Scanner::Word(std::string_view word, LineFindings& f) {
       return Action::Go;
     }
     case Keyword::Goto:
-    case Keyword::Gosub:
-      kind_ = inOn_ ? ReferenceKind::Trap : keyword == Keyword::Goto ? ReferenceKind::Goto : ReferenceKind::Gosub;
+    case Keyword::Gosub: {
+      const bool go = keyword == Keyword::Goto;
+      kind_ = inOn_ ? (go ? ReferenceKind::TrapGoto : ReferenceKind::TrapGosub)
+                    : (go ? ReferenceKind::Goto : ReferenceKind::Gosub);
       expect_ = Expect::Label;
       return Action::Go;
+    }
     case Keyword::Then:
     case Keyword::Else:
       kind_ = keyword == Keyword::Then ? ReferenceKind::Then : ReferenceKind::Else;

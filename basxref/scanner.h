@@ -17,7 +17,9 @@ namespace basxref {
 enum class ReferenceKind : uint8_t {
   Goto,
   Gosub,
-  Trap,  // GOTO or GOSUB of an ON statement: ON ERROR, an event trap, ON expr
+  // GOTO or GOSUB of an ON statement: ON ERROR, an event trap, ON expr
+  TrapGoto,
+  TrapGosub,
   Then,
   Else,
   Restore,

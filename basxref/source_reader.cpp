@@ -1,11 +1,14 @@
 #include "source_reader.h"
 
 #include <algorithm>
+#include <new>
 
+#include "common/console.h"
 #include "common/errors.h"
 #include "common/files.h"
 #include "common/system.h"
 #include "common/text.h"
+#include "cross_reference.h"
 
 namespace basxref {
 
@@ -13,6 +16,7 @@ namespace {
 
 constexpr int16_t kInputPastEnd = 62;
 constexpr unsigned char kFastLoadMark = 0xFC;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // What a file's lines are read into; shared by a module and its includes.
 struct ReadContext {
@@ -32,35 +36,71 @@ TextCheck CheckText(std::string_view line, bool first) {
   return line.find('\0') == std::string_view::npos ? TextCheck::Text : TextCheck::Binary;
 }
 
+const std::string kNoWord;
+
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // NUMSHEAR blanks a label at the start of a line when a blank, a tab or the
-// line's end follows it: the line's first word is what it can match. Notes
-// the word when a label could be spelled so; gives it and the last line
-// before that it began.
-struct LineStart {
-  std::string word;
-  int32_t earlier = 0;
-};
-
-void NoteLineStart(Module& module, std::string_view line, int32_t readLine, LineStart& start) {
-  start.word.clear();
-  start.earlier = 0;
+// line's end follows it: the line's first word is what it can match. Gives
+// the word in upper case when a label could be spelled so, else "".
+void LineStartWord(std::string_view line, std::string& word) {
+  word.clear();
   if (line.empty() || IsBlank(line[0])) return;
   size_t end = 0;
   while (end < line.size() && !IsBlank(line[end])) ++end;
   if (end > kNameLength) return;
-  const std::string_view word = line.substr(0, end);
+  const std::string_view first = line.substr(0, end);
   bool digits = true;
-  for (char c : word) digits = digits && c >= '0' && c <= '9';
-  if (!digits && word.back() != ':') return;
-  start.word = dos::UpperCase(word);
-  bool added = false;
-  int32_t& last = module.lineStarts.FindOrAdd(start.word, readLine, added);
-  if (!added) {
-    start.earlier = last;
-    last = readLine;
+  for (char c : first) digits = digits && c >= '0' && c <= '9';
+  if (!digits && first.back() != ':') return;
+  word = dos::UpperCase(first);
+}
+
+bool SameWord(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (UpperLetter(a[i]) != UpperLetter(b[i])) return false;
+  return true;
+}
+
+// For each label that begins its line: the last line before it that
+// begins with the same word, which NUMSHEAR would blank instead. The
+// words are those of the labels themselves and of the other line starts,
+// so the table holds only which of them came last: 4 bytes a slot.
+void FindEarlierLines(Module& module) {
+  constexpr uint32_t kOther = 0x80000000;  // an index into otherLineStarts
+  constexpr uint32_t kFree = UINT32_MAX;
+  size_t starts = module.otherLineStarts.size();
+  for (const Label& label : module.labels) starts += label.beginsItsLine ? 1 : 0;
+  size_t size = 16;
+  while (size < starts * 2) size *= 2;
+  std::vector<uint32_t> last(size, kFree);
+  auto word = [&](uint32_t entry) {
+    if ((entry & kOther) == 0) return module.LabelName(module.labels[entry]);
+    return CountedAt(module.lineStartWords, module.otherLineStarts[entry & ~kOther].wordAt);
+  };
+  auto line = [&](uint32_t entry) {
+    return (entry & kOther) == 0 ? module.labels[entry].place.line : module.otherLineStarts[entry & ~kOther].line;
+  };
+  // The line before this one that began with its word, or 0.
+  auto note = [&](uint32_t entry) {
+    const std::string_view text = word(entry);
+    size_t at = UpperHash(text) & (size - 1);
+    while (last[at] != kFree && !SameWord(word(last[at]), text)) at = (at + 1) & (size - 1);
+    const int32_t earlier = last[at] == kFree ? 0 : line(last[at]);
+    last[at] = entry;
+    return earlier;
+  };
+  size_t other = 0;
+  for (size_t i = 0; i < module.labels.size(); ++i) {
+    Label& label = module.labels[i];
+    if (!label.beginsItsLine) continue;
+    for (; other < module.otherLineStarts.size() && module.otherLineStarts[other].line < label.place.line; ++other)
+      note(static_cast<uint32_t>(other) | kOther);
+    label.earlierLine = note(static_cast<uint32_t>(i));
   }
+  module.otherLineStarts = {};
+  module.lineStartWords = {};
 }
 
 void KeepAll(Module& module, uint16_t why, const std::string& reason) {
@@ -72,10 +112,7 @@ void KeepAll(Module& module, uint16_t why, const std::string& reason) {
 void NoteName(Module& module, std::string_view written, const Place& place, bool constant) {
   char upper[kNameLength + 8];
   const size_t length = std::min(written.size(), sizeof upper);
-  for (size_t i = 0; i < length; ++i) {
-    const char c = written[i];
-    upper[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-  }
+  for (size_t i = 0; i < length; ++i) upper[i] = UpperLetter(written[i]);
   bool added = false;
   const int32_t index =
       module.nameIndex.FindOrAdd(std::string_view(upper, length), static_cast<int32_t>(module.names.size()), added);
@@ -128,25 +165,29 @@ void ReadInclude(ReadContext& context, const std::string& written, const Place& 
 }
 
 void TakeFindings(ReadContext& context, const LineFindings& f, const Place& place,
-                  const LineStart& start) {
+                  const std::string& startWord) {
   Module& module = context.module;
+  bool labelBeginsLine = false;
   if (f.hasLabel) {
     Label label;
-    label.name = f.label;
+    label.nameAt = AppendCounted(module.labelNames, f.label);
     label.scope = context.scope;
     label.place = place;
     if (place.file == 0 && !f.labelIndented) {
-      label.readLine = place.line;
-      label.beginsItsLine = !start.word.empty() && start.word == dos::UpperCase(label.name);
-      label.earlierLine = start.earlier;
+      label.startsLine = true;
+      label.beginsItsLine = !startWord.empty() && startWord == dos::UpperCase(f.label);
+      labelBeginsLine = label.beginsItsLine;
     } else {
       label.keptFor |= kKeptNotAtLineStart;
     }
     if (f.mayContinue) label.keptFor |= kKeptMayContinue;
     if (f.procedure == ProcedureEvent::Begins) label.keptFor |= kKeptOnProcedureLine;
-    if (label.name.size() > kNameLength) label.keptFor |= kKeptTooLong;
-    module.labels.push_back(std::move(label));
+    if (f.label.size() > kNameLength) label.keptFor |= kKeptTooLong;
+    module.labels.push_back(label);
+    AddToGroup(module, module.labels.size() - 1);
   }
+  if (!startWord.empty() && !labelBeginsLine)
+    module.otherLineStarts.push_back({place.line, AppendCounted(module.lineStartWords, startWord)});
   if (f.procedure == ProcedureEvent::Begins) {
     Procedure procedure;
     procedure.name = f.procedureName;
@@ -159,8 +200,23 @@ void TakeFindings(ReadContext& context, const LineFindings& f, const Place& plac
     }
     context.state.procedures.push_back(std::move(procedure));
   }
-  for (const FoundReference& found : f.references)
-    module.references.push_back({found.key, found.kind, context.scope, place});
+  for (const FoundReference& found : f.references) {
+    if (CountAtOnce(context.state, context.moduleNumber, found.key, found.kind, context.scope, place)) continue;
+    // An include file number that does not fit cannot be had in memory.
+    if (place.file >= (1 << 26)) throw std::bad_alloc();
+    Reference reference{0, place.line, context.scope,
+                        static_cast<uint32_t>(place.file) << 5 | static_cast<uint32_t>(found.kind)};
+    // Most keys are line numbers: their value takes no text.
+    const std::string& key = found.key;
+    if (!key.empty() && key.size() <= 9 && key.find_first_not_of("0123456789") == std::string::npos &&
+        (key[0] != '0' || key.size() == 1)) {
+      for (char c : key) reference.key = reference.key * 10 + static_cast<uint32_t>(c - '0');
+      reference.bits |= Reference::kNumber;
+    } else {
+      reference.key = AppendCounted(module.referenceKeys, key);
+    }
+    module.references.push_back(reference);
+  }
   if (f.erl) KeepAll(module, kKeptForErl, PlaceText(module, place) + ": ERL is used");
   if (!f.problem.empty())
     KeepAll(module, kKeptForProblem, PlaceText(module, place) + ": " + f.problem);
@@ -187,16 +243,8 @@ void ReadFile(ReadContext& context, const std::string& name, int32_t fileIndex, 
     dos::CloseFile({number});
     return;
   }
-  if (fileIndex == 0) {
-    // A label or a reference takes a few bytes of the file at least: room
-    // for them from the start, so that a large module's are never copied
-    // as they grow (only what is used is ever touched).
-    const auto room = static_cast<size_t>(std::max<int64_t>(dos::FileLength(number), 0) / 32);
-    context.module.labels.reserve(room);
-    context.module.references.reserve(room);
-  }
   Scanner scanner;
-  LineStart start;
+  std::string startWord;
   std::string line;
   int32_t readLine = 0;
   for (;;) {
@@ -223,9 +271,12 @@ void ReadFile(ReadContext& context, const std::string& name, int32_t fileIndex, 
         ReadFailure(context, name, fileIndex, " is not a text file");
         return;
     }
-    if (fileIndex == 0) NoteLineStart(context.module, line, readLine, start);
+    if (readLine == 1 && line.starts_with(kByteOrderMark))
+      dos::WriteErrorLine("basxref: " + name + " begins with a UTF-8 byte-order mark (EF BB BF), which " +
+                          "QuickBASIC takes for text at the start of line 1");
+    if (fileIndex == 0) LineStartWord(line, startWord);
     scanner.ScanLine(line, context.findings);
-    TakeFindings(context, context.findings, {fileIndex, readLine}, start);
+    TakeFindings(context, context.findings, {fileIndex, readLine}, fileIndex == 0 ? startWord : kNoWord);
   }
   if (fileIndex == 0) context.module.lines = readLine;
   dos::CloseFile({number});
@@ -265,6 +316,8 @@ void ReadModule(Basxref& state, int m) {
   ReadContext context{state, module, m, 0, {}, {}};
   context.openFiles.push_back(module.name);
   ReadFile(context, module.name, 0, kModuleFile);
+  FindEarlierLines(module);
+  CountReferences(state, m);
 }
 
 }  // namespace basxref

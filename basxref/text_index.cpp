@@ -1,5 +1,7 @@
 #include "text_index.h"
 
+#include <new>
+
 namespace basxref {
 
 namespace {
@@ -11,8 +13,6 @@ uint64_t Mix(uint64_t hash) {
   hash *= 0x94D049BB133111EBULL;
   return hash ^ (hash >> 31);
 }
-
-uint32_t Tag(uint64_t hash) { return static_cast<uint32_t>(hash >> 32) | 1; }
 
 }  // namespace
 
@@ -33,13 +33,42 @@ uint64_t TextIndex::Hash(std::string_view key) {
   return Mix(hash);
 }
 
+uint64_t UpperHash(std::string_view text, uint64_t seed) {
+  uint64_t hash = 1469598103934665603ULL ^ seed;  // FNV-1a
+  for (char c : text) {
+    hash ^= static_cast<unsigned char>(UpperLetter(c));
+    hash *= 1099511628211ULL;
+  }
+  return hash ^ (hash >> 29);
+}
+
+uint32_t AppendCounted(std::string& texts, std::string_view text) {
+  // The last offset marks a free slot of an index.
+  if (texts.size() + text.size() + 5 >= UINT32_MAX) throw std::bad_alloc();
+  const auto at = static_cast<uint32_t>(texts.size());
+  if (text.size() < 0xFF) {
+    texts += static_cast<char>(text.size());
+  } else {
+    const auto length = static_cast<uint32_t>(text.size());
+    texts += '\xFF';
+    for (int shift = 0; shift < 32; shift += 8) texts += static_cast<char>((length >> shift) & 0xFF);
+  }
+  texts.append(text);
+  return at;
+}
+
+std::string_view CountedAt(std::string_view texts, uint32_t offset) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(texts.data()) + offset;
+  if (bytes[0] != 0xFF) return texts.substr(offset + 1, bytes[0]);
+  const uint32_t length = bytes[1] | bytes[2] << 8 | bytes[3] << 16 | static_cast<uint32_t>(bytes[4]) << 24;
+  return texts.substr(offset + 5, length);
+}
+
 size_t TextIndex::Locate(std::string_view key, uint64_t hash) const {
   const size_t mask = slots_.size() - 1;
-  const uint32_t tag = Tag(hash);
   for (size_t at = hash & mask;; at = (at + 1) & mask) {
     const Slot& slot = slots_[at];
-    if (slot.tag == 0) return at;
-    if (slot.tag == tag && std::string_view(keys_).substr(slot.offset, slot.length) == key) return at;
+    if (slot.offset == kFree || CountedAt(keys_, slot.offset) == key) return at;
   }
 }
 
@@ -48,10 +77,9 @@ void TextIndex::Grow(size_t slots) {
   slots_.assign(slots, Slot{});
   const size_t mask = slots_.size() - 1;
   for (const Slot& slot : old) {
-    if (slot.tag == 0) continue;
-    const uint64_t hash = Hash(std::string_view(keys_).substr(slot.offset, slot.length));
-    size_t at = hash & mask;
-    while (slots_[at].tag != 0) at = (at + 1) & mask;
+    if (slot.offset == kFree) continue;
+    size_t at = Hash(CountedAt(keys_, slot.offset)) & mask;
+    while (slots_[at].offset != kFree) at = (at + 1) & mask;
     slots_[at] = slot;
   }
 }
@@ -65,7 +93,7 @@ void TextIndex::Reserve(size_t entries) {
 int32_t* TextIndex::Find(std::string_view key) {
   if (slots_.empty()) return nullptr;
   Slot& slot = slots_[Locate(key, Hash(key))];
-  return slot.tag != 0 ? &slot.value : nullptr;
+  return slot.offset != kFree ? &slot.value : nullptr;
 }
 
 const int32_t* TextIndex::Find(std::string_view key) const {
@@ -74,12 +102,10 @@ const int32_t* TextIndex::Find(std::string_view key) const {
 
 int32_t& TextIndex::FindOrAdd(std::string_view key, int32_t value, bool& added) {
   if ((size_ + 1) * 2 > slots_.size()) Grow(slots_.empty() ? 16 : slots_.size() * 2);
-  const uint64_t hash = Hash(key);
-  Slot& slot = slots_[Locate(key, hash)];
-  added = slot.tag == 0;
+  Slot& slot = slots_[Locate(key, Hash(key))];
+  added = slot.offset == kFree;
   if (added) {
-    slot = {Tag(hash), static_cast<uint32_t>(keys_.size()), static_cast<uint32_t>(key.size()), value};
-    keys_.append(key);
+    slot = {AppendCounted(keys_, key), value};
     ++size_;
   }
   return slot.value;

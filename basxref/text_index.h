@@ -12,6 +12,19 @@
 
 namespace basxref {
 
+// Texts kept one after another in one string, each with its length before
+// it (one byte, or 0FFh and four more); offsets are 32-bit, so a string
+// that would pass 4 GiB throws std::bad_alloc.
+uint32_t AppendCounted(std::string& texts, std::string_view text);
+std::string_view CountedAt(std::string_view texts, uint32_t offset);
+
+// ASCII upper case, as the names and labels of a source are compared.
+inline char UpperLetter(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// A hash of the text in upper case, so that spellings that differ only in
+// case hash alike; seed tells apart texts of different kinds.
+uint64_t UpperHash(std::string_view text, uint64_t seed = 0);
+
 class TextIndex {
  public:
   // The value stored for key, or nullptr.
@@ -23,10 +36,11 @@ class TextIndex {
   void Reserve(size_t entries);
 
  private:
+  // Eight bytes a slot: the key is found through its offset in keys_
+  // (AppendCounted).
+  static constexpr uint32_t kFree = UINT32_MAX;
   struct Slot {
-    uint32_t tag = 0;  // 0: free
-    uint32_t offset = 0;
-    uint32_t length = 0;
+    uint32_t offset = kFree;
     int32_t value = 0;
   };
   static uint64_t Hash(std::string_view key);

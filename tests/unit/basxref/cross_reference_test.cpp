@@ -36,8 +36,9 @@ class CrossReferenceTest : public common_test::TempDirTest {
   // "name line count kept" for every label of module m, in order.
   std::vector<std::string> Labels(int m) const {
     std::vector<std::string> labels;
-    for (const Label& label : state_.modules[static_cast<size_t>(m - 1)].labels)
-      labels.push_back(label.name + " " + std::to_string(label.place.line) + " " +
+    const Module& module = state_.modules[static_cast<size_t>(m - 1)];
+    for (const Label& label : module.labels)
+      labels.push_back(std::string(module.LabelName(label)) + " " + std::to_string(label.place.line) + " " +
                        std::to_string(label.count) + (label.keptFor != 0 ? " kept" : ""));
     return labels;
   }
@@ -64,6 +65,29 @@ TEST_F(CrossReferenceTest, LabelsAreLocalToTheirProcedure) {
                      })}});
   EXPECT_EQ(Labels(1), (Lines{"10 1 2", "20 2 3", "30 3 1", "10 5 1", "30 6 2", "20 7 2", "10 10 2",
                               "40 12 2"}));
+}
+
+// A reference to a label read already is counted at once, one to a label
+// still to come at the module's end (and every one of them with a listing):
+// either way each definition of a label gets every reference of its scope.
+TEST_F(CrossReferenceTest, ALabelDefinedAgainGetsEveryReferenceWhereverItStands) {
+  for (const bool listing : {false, true}) {
+    state_ = Basxref{};
+    state_.listing = listing;
+    Read({{"PROG.BAS", Text({
+                           "GOTO 10",           // 1: before any 10
+                           "10 GOTO 20",        // 2
+                           "20 GOTO 10",        // 3: after the first 10
+                           "10 PRINT",          // 4: 10 again
+                           "SUB One",           // 5
+                           "10 GOTO 10",        // 6: One's own 10
+                           "ON ERROR GOTO 20",  // 7: One has no 20: module level
+                           "END SUB",           // 8
+                           "GOSUB 10",          // 9: after both
+                       })},
+          {"UTIL.BAS", Text({"RUN 20"})}});
+    EXPECT_EQ(Labels(1), (Lines{"10 2 4", "20 3 4", "10 4 4", "10 6 2"})) << listing;
+  }
 }
 
 TEST_F(CrossReferenceTest, RunInAnotherModuleCountsForTheMainModule) {

@@ -10,7 +10,7 @@ namespace {
 
 // A reference as "KIND:KEY", so a table can list them.
 std::string Text(const FoundReference& r) {
-  static const char* const kKinds[] = {"GOTO", "GOSUB", "TRAP", "THEN", "ELSE",
+  static const char* const kKinds[] = {"GOTO", "GOSUB", "TRAP", "TRAP", "THEN", "ELSE",
                                        "RESTORE", "RESUME", "RETURN", "RUN"};
   return std::string(kKinds[static_cast<int>(r.kind)]) + ":" + r.key;
 }

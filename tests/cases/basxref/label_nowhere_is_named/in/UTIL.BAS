@@ -1,0 +1,4 @@
+Util1:
+RUN 100
+RUN 994
+GOTO Util1
