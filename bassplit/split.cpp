@@ -24,10 +24,7 @@
 
 namespace bassplit {
 
-void Stop(std::string_view message) {
-  dos::WriteFatalLine(message);
-  dos::EndProgram(1);
-}
+void Stop(std::string_view message) { dos::StopWithMessage(message); }
 
 namespace {
 

@@ -6,10 +6,7 @@
 
 namespace basxref {
 
-void StopProgram(std::string_view message) {
-  dos::WriteLine(message);
-  dos::EndProgram(1);
-}
+void StopProgram(std::string_view message) { dos::StopWithMessage(message); }
 
 void StopOnFile(std::string_view what, std::string_view name) {
   StopProgram(std::string("Cannot ") + std::string(what) + " " + std::string(name) + ": " +

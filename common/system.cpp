@@ -163,6 +163,11 @@ void EndProgram(int exitCode) {
 #endif
 }
 
+void StopWithMessage(std::string_view message) {
+  WriteFatalLine(message);
+  EndProgram(1);
+}
+
 std::vector<std::string> EnvironmentBlock() { return host::Environment(); }
 
 std::string_view PathListSeparator() { return host::kPathListSeparator; }

@@ -24,6 +24,9 @@ void StartProgram(int argc, char** argv);
 std::string ProgramName();
 // Sends buffered file output, closes the files and ends with the exit code.
 [[noreturn]] void EndProgram(int exitCode = 0);
+// A program's fatal stop: the message as WriteFatalLine writes it, then
+// EndProgram(1).
+[[noreturn]] void StopWithMessage(std::string_view message);
 
 // In a build for the in-process fuzz harnesses (QB_STOP_THROWS), EndProgram
 // throws this instead of ending the process, so that a harness survives the

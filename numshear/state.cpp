@@ -6,10 +6,7 @@
 
 namespace numshear {
 
-void StopProgram(std::string_view message) {
-  dos::WriteFatalLine(message);
-  dos::EndProgram(1);
-}
+void StopProgram(std::string_view message) { dos::StopWithMessage(message); }
 
 std::string Quoted(std::string_view name) {
   std::string quoted(1, '`');

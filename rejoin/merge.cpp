@@ -22,10 +22,7 @@
 
 namespace rejoin {
 
-void Stop(std::string_view message) {
-  dos::WriteFatalLine(message);
-  dos::EndProgram(1);
-}
+void Stop(std::string_view message) { dos::StopWithMessage(message); }
 
 namespace {
 
