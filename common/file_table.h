@@ -37,6 +37,7 @@ struct FileSlot {
   int handle = -1;
   int64_t position = 0;   // offset of the next transfer
   int32_t column = 0;     // characters since the last line end written
+  std::string lineEnd = "\r\n";  // what ends each line written
   std::string cache;      // bytes read ahead, starting at cacheStart
   int64_t cacheStart = 0;
   // The first Ctrl-Z in the read-ahead at or after index ctrlZFrom is at

@@ -6,7 +6,7 @@
 // Interface: OpenFile, OpenStreamFile, CreateOutputFile, CloseFile,
 // FreeFileNumber, ReadLine, ReadLineView, ReadField, AtEnd, WriteFileText,
 // FileColumn, ReadBytes, ReadBytesAt, WriteBytes, SeekTo, FileLength,
-// FilePosition, CtrlZBeforeText.
+// FilePosition, FirstLineEnd, UseLineEnd, CtrlZBeforeText.
 #include "common/files.h"
 
 #include <algorithm>
@@ -659,7 +659,7 @@ void WriteFileText(int number, std::string_view text, bool lineEnd) {
   FileSlot* slot = OpenSlot(number);
   if (slot == nullptr) return;
   if (lineEnd) {
-    Write(*slot, text, "\r\n");
+    Write(*slot, text, slot->lineEnd);
     slot->column = 0;
   } else {
     Write(*slot, text);
@@ -722,6 +722,22 @@ int64_t FileLength(int number) {
 int64_t FilePosition(int number) {
   if (number < 1 || number > kFileSlots || !g_table.slots[number - 1].open) return 0;
   return g_table.slots[number - 1].position + 1;
+}
+
+std::string FirstLineEnd(int number) {
+  ClearError();
+  FileSlot* slot = OpenSlot(number);
+  if (slot == nullptr) return "\r\n";
+  for (int64_t at = 0;; ++at) {
+    const int byte = ByteAt(*slot, at);
+    if (byte < 0 || byte == kCtrlZ || byte == kCR) return "\r\n";
+    if (byte == kLF) return "\n";
+  }
+}
+
+void UseLineEnd(int number, std::string_view lineEnd) {
+  ClearError();
+  if (FileSlot* slot = OpenSlot(number)) slot->lineEnd = lineEnd;
 }
 
 int64_t CtrlZBeforeText(int number, int64_t from) {

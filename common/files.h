@@ -63,6 +63,14 @@ int64_t FileLength(int number);
 // The 1-based position of the next transfer.
 int64_t FilePosition(int number);
 
+// The line end of a text file's first line, for a file rewritten in its own
+// style: "\n" for an LF alone, "\r\n" otherwise (a CR LF, a lone CR, no
+// line end at all). The position is not moved; LastError after a failed read.
+std::string FirstLineEnd(int number);
+// Every line written to the file from now on ends with lineEnd (CR LF
+// until this is called).
+void UseLineEnd(int number, std::string_view lineEnd);
+
 // What a Ctrl-Z left unread: reading takes a Ctrl-Z for the end of a text,
 // so whatever stands behind it never reaches a program. The 1-based
 // position of the first Ctrl-Z at or after from (where the read that met

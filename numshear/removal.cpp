@@ -171,7 +171,7 @@ bool AppendLine(TextBuffer& text, std::string_view line) {
   }
   std::string& block = text.blocks[static_cast<size_t>(text.currentBlock - 1)];
   block.append(line);
-  block.append("\r\n");
+  block.append(text.lineEnd);
   return true;
 }
 
@@ -234,6 +234,11 @@ void ProcessModule(Numshear& state, int module) {
   const int16_t openError = dos::LastError();
   const int64_t length = dos::FileLength(kModuleFile);
   if (!FitsInBuffer(length, state.capacity)) StopProgram("Not enough memory!");
+  if (openError == 0) {
+    // The rewrite keeps the module's line ends (LF stays LF).
+    state.text.lineEnd = dos::FirstLineEnd(kModuleFile);
+    if (IsReadFailure(dos::LastError())) StopOnReadError(name);
+  }
   int64_t taken = 0;  // the bytes of the lines read
   std::string line;  // its storage serves every line
   while (!dos::AtEnd(kModuleFile)) {

@@ -23,6 +23,7 @@ struct TextBuffer {
   int32_t blockCount = 0;  // may be 0 or -1 when memory is short
   int32_t currentBlock = 1;
   std::vector<std::string> blocks;  // allocated as they are first needed
+  std::string lineEnd = "\r\n";  // the module's own, which its rewrite keeps
 };
 
 struct Numshear {

@@ -44,7 +44,7 @@ constexpr size_t kUnappliedShown = 5;
 }
 
 // Inputs first, so that a missing one never leaves a merged file behind.
-void OpenFiles(const MergeState& state) {
+void OpenFiles(MergeState& state) {
   dos::OpenFile(state.sourceName, kSourceFile, dos::OpenMode::Input);
   if (dos::LastError() != 0) StopOnFile("Cannot open", state.sourceName);
   dos::OpenFile(state.splitName, kSplitFile, dos::OpenMode::Input);
@@ -61,6 +61,11 @@ void OpenFiles(const MergeState& state) {
   // complete, and a stop on the way leaves it as it was.
   dos::OpenReplacement(state.mergedName, kMergedFile);
   if (dos::LastError() != 0) StopOnFile("Cannot create", state.mergedName);
+  // The merged source keeps the line ends of its source: an LF source of
+  // this host gives an LF file, so that a diff shows only what changed.
+  state.lineEnd = dos::FirstLineEnd(kSourceFile);
+  if (dos::LastError() != 0) StopOnFile("Cannot read", state.sourceName);
+  dos::UseLineEnd(kMergedFile, state.lineEnd);
 }
 
 // The merged line and its line end, handed over whole; false when the file
@@ -71,7 +76,15 @@ bool WriteMergedLine(MergeState& state) {
     JoinMergedLine(state);
     whole = state.merged;
   }
-  dos::WriteFileText(kMergedFile, whole, true);
+  if (state.lineEnd == "\n" && whole.find('\r') != std::string_view::npos) {
+    // The joins of a continued line follow the file's line ends too.
+    std::string joined(whole);
+    for (size_t at = joined.find("\r\n"); at != std::string::npos; at = joined.find("\r\n", at))
+      joined.erase(at, 1);
+    dos::WriteFileText(kMergedFile, joined, true);
+  } else {
+    dos::WriteFileText(kMergedFile, whole, true);
+  }
   return dos::LastError() == 0;
 }
 

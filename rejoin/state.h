@@ -42,6 +42,7 @@ bool ReadFailed(MergeState& state, int file, int16_t error);
 [[noreturn]] void Stop(std::string_view message);
 
 struct MergeState {
+  std::string lineEnd = "\r\n";  // the source's, which the merged file keeps
   // The arguments: the source named on the command line or typed, and the
   // two names made from it.
   std::string sourceName;

@@ -59,10 +59,17 @@ inline std::vector<std::string> PhysicalLines(const std::string& source) {
 }
 
 // The lines as the programs write them: each with CR LF.
-inline std::string NormalForm(const std::vector<std::string>& lines) {
+inline std::string NormalForm(const std::vector<std::string>& lines, const std::string& lineEnd = "\r\n") {
   std::string result;
-  for (const std::string& line : lines) result += line + "\r\n";
+  for (const std::string& line : lines) result += line + lineEnd;
   return result;
+}
+
+// The line end a rewritten file keeps: the source's first one, an LF alone
+// giving LF lines, anything else CR LF.
+inline std::string FirstLineEnd(const std::string& source) {
+  const size_t at = source.find_first_of("\r\n\x1a");
+  return at != std::string::npos && source[at] == '\n' ? "\n" : "\r\n";
 }
 
 }  // namespace text_files

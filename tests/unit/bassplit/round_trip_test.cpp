@@ -168,7 +168,7 @@ void CheckRoundTrip(const fs::path& directory, const std::string& source, Tally&
   ASSERT_EQ(RunProgram(directory, REJOIN_PROGRAM, "PROG"), 0);
   const std::vector<std::string> lines = PhysicalLines(source);
   const std::string merged = ReadAll(directory / "PROG.TRN");
-  EXPECT_EQ(merged, NormalForm(lines));
+  EXPECT_EQ(merged, NormalForm(lines, text_files::FirstLineEnd(source)));
   if (NormalForm(lines) == source) {
     EXPECT_EQ(merged, source);
     ++tally.exact;
@@ -180,7 +180,7 @@ void CheckRoundTrip(const fs::path& directory, const std::string& source, Tally&
   ChangeTexts(split, lines, Change::Reverse, changedSplit, expected, tally.records);
   WriteAll(directory / "PROG.SPL", changedSplit);
   ASSERT_EQ(RunProgram(directory, REJOIN_PROGRAM, "PROG"), 0);
-  EXPECT_EQ(ReadAll(directory / "PROG.TRN"), NormalForm(expected));
+  EXPECT_EQ(ReadAll(directory / "PROG.TRN"), NormalForm(expected, text_files::FirstLineEnd(source)));
 
   int ignored = 0;
   ChangeTexts(split, lines, Change::Length, changedSplit, expected, ignored);

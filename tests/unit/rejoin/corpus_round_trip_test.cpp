@@ -113,7 +113,7 @@ TEST(CorpusRoundTrip, IdentitySplitFileGivesBackEverySource) {
     EXPECT_EQ(state.splitRecordNumber, 0) << "records left over: " << state.splitText;
 
     const std::string merged = ReadAll(work.path() / "PROG.TRN");
-    EXPECT_EQ(merged, NormalForm(physical));
+    EXPECT_EQ(merged, NormalForm(physical, text_files::FirstLineEnd(source)));
     // Sources that are plain CR LF text come back byte for byte.
     if (NormalForm(physical) == source) {
       EXPECT_EQ(merged, source);
