@@ -33,6 +33,30 @@ else
   echo "The zip or its LITMOVER failed."
   status=1
 fi
+# Every text file of the zip has CR LF line ends only; what is not text
+# (the programs, LMKRNL.OBJ) is as the build wrote it.
+python3 - "$unpacked" "$build/litmover/LMKRNL.OBJ" <<'EOF' || status=1
+import pathlib, re, sys
+top = next(p for p in pathlib.Path(sys.argv[1]).iterdir() if p.is_dir())
+text = re.compile(r"\.(md|txt|BAS|MAK|ASM|BI|TXT)$")
+bad, texts = [], 0
+for path in sorted(top.rglob("*")):
+    if not path.is_file() or not text.search(path.name):
+        continue
+    data = path.read_bytes()
+    texts += 1
+    if data.count(b"\n") != data.count(b"\r\n") or b"\r\n" not in data:
+        bad.append(f"not CR LF throughout: {path.relative_to(top)}")
+if (top / "bin" / "LMKRNL.OBJ").read_bytes() != pathlib.Path(sys.argv[2]).read_bytes():
+    bad.append("bin/LMKRNL.OBJ is not the file the build wrote")
+if not any(p.suffix == ".txt" for p in (top / "doc").iterdir()):
+    bad.append("no manual page as text in doc/")
+for line in bad:
+    print("The zip:", line)
+if not bad:
+    print(f"The zip: {texts} text files, all CR LF; LMKRNL.OBJ as built.")
+sys.exit(1 if bad else 0)
+EOF
 rm -rf "$unpacked"
 wineserver -k >/dev/null 2>&1 || true
 echo "Windows leg: $(( $(date +%s) - start )) s"
