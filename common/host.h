@@ -75,6 +75,11 @@ int IdentityOfHandle(int handle, Identity& identity);
 // its new text in place, a few calls long. 0 with the lock, or the raw code;
 // a lock held by another run past a few seconds gives 85 (locking conflict).
 int LockFolder(const std::string& folder, int& lock);
+// A new file is held by the run writing it (an advisory lock on its handle,
+// gone when the handle is closed or the run ends, however it ends), so that
+// another run can tell it from one an interrupted run left behind.
+void HoldNewFile(int handle);
+bool HeldByAnotherRun(const std::string& path);
 void UnlockFolder(int lock);
 bool ModificationTime(const std::string& path, time_t& seconds);
 // What one look at a path (links followed) tells: its kind and its

@@ -194,6 +194,16 @@ int LockFolder(const std::string& folder, int& lock) {
   return kRawLockingConflict;
 }
 
+void HoldNewFile(int handle) { (void)flock(handle, LOCK_EX | LOCK_NB); }
+
+bool HeldByAnotherRun(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool held = flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  close(fd);
+  return held;
+}
+
 void UnlockFolder(int lock) {
   if (lock >= 0) close(lock);  // closing lets the lock go
 }

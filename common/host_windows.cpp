@@ -358,6 +358,19 @@ int LockFolder(const std::string& folder, int& lock) {
   return 0;
 }
 
+// Every run opens its files sharing them, so one that cannot be opened
+// without sharing is open in another run.
+void HoldNewFile(int) {}
+
+bool HeldByAnotherRun(const std::string& path) {
+  const HANDLE handle = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (handle != INVALID_HANDLE_VALUE) {
+    CloseHandle(handle);
+    return false;
+  }
+  return GetLastError() == ERROR_SHARING_VIOLATION;
+}
+
 void UnlockFolder(int lock) {
   if (lock == -1) return;
   ReleaseMutex(FromInt(lock));

@@ -34,6 +34,7 @@ int CreateBeside(const std::string& path, int& handle, std::string& newPath) {
     const int raw = host::Open(newPath, host::Access::CreateNew, handle, regular);
     if (raw == 0) {
       host::RemoveOnInterrupt(newPath);
+      host::HoldNewFile(handle);
       return 0;
     }
     bool inUse = false;
@@ -367,7 +368,8 @@ void DiscardAllReplacements() {
   names::DropCache();
 }
 
-std::string LeftoverReplacement(std::string_view name) {
+std::string LeftoverReplacement(std::string_view name, bool* inUse) {
+  if (inUse != nullptr) *inUse = false;
   ClearError();
   const names::Resolved resolved = names::Resolve(name);
   if (resolved.kind != names::Resolved::Kind::Path || !resolved.directoryFound) return {};
@@ -383,6 +385,7 @@ std::string LeftoverReplacement(std::string_view name) {
   for (const host::Entry& entry : entries) {
     if (entry.name.size() <= prefix.size() || entry.name.compare(0, prefix.size(), prefix) != 0) continue;
     if (entry.name.find_first_not_of("0123456789", prefix.size()) != std::string::npos) continue;
+    if (inUse != nullptr) *inUse = host::HeldByAnotherRun(names::JoinPath(folder, entry.name));
     // Named as the caller named the folder.
     const size_t end = std::string_view(name).find_last_of("\\/:");
     return std::string(end == std::string_view::npos ? std::string_view() : name.substr(0, end + 1)) + entry.name;

@@ -40,7 +40,9 @@ Commit CommitReplacement(int number, std::string_view backupName = {}, Backup ba
 bool CommitReplacements(std::initializer_list<int> numbers);
 
 // The name of a new file that an interrupted run left beside name (as the
-// host names it), or "" when there is none.
-std::string LeftoverReplacement(std::string_view name);
+// host names it), or "" when there is none; inUse tells when it is in fact
+// the new file of a run still at work. LastError when the folder could not
+// be searched.
+std::string LeftoverReplacement(std::string_view name, bool* inUse = nullptr);
 
 }  // namespace dos

@@ -117,15 +117,16 @@ void ReplaceModule(Numshear& state, const std::string& name) {
 // backup. It may hold the only copy of a text, so it is named, not removed.
 // False (LastError) when the folder could not be searched: a leftover
 // there may be the only copy of a text, so not finding one proves nothing.
-bool FindLeftover(const std::string& name, std::string& leftover) {
+bool FindLeftover(const std::string& name, std::string& leftover, bool& inUse) {
   const std::string aside = ReplaceExtension(name, ".$$$");
   leftover.clear();
+  inUse = false;
   if (dos::FileExists(aside)) {
     leftover = dos::ExistingName(aside);
     return true;
   }
   for (const std::string& beside : {name, ReplaceExtension(name, ".BAK")}) {
-    leftover = dos::LeftoverReplacement(beside);
+    leftover = dos::LeftoverReplacement(beside, &inUse);
     if (dos::LastError() != 0) return false;
     if (!leftover.empty()) return true;
   }
@@ -211,7 +212,8 @@ void ProcessModule(Numshear& state, int module) {
     return;
   }
   std::string leftover;
-  if (!FindLeftover(name, leftover)) {
+  bool inUse = false;
+  if (!FindLeftover(name, leftover, inUse)) {
     LeaveModule(state,
                 "cannot search the folder of " + Quoted(name) + " for files left by an interrupted run: " +
                     dos::ErrorMessage(dos::LastError()) + ".",
@@ -219,7 +221,10 @@ void ProcessModule(Numshear& state, int module) {
     return;
   }
   if (!leftover.empty()) {
-    LeaveModule(state, Quoted(leftover) + " is left over from an interrupted run.", name);
+    LeaveModule(state,
+                Quoted(leftover) + (inUse ? " is being written by another run at this moment."
+                                          : " is left over from an interrupted run."),
+                name);
     return;
   }
   if (ChangedAfterDatabase(name, state.databaseName)) {
