@@ -50,12 +50,13 @@ bool ParseLength(std::string_view digits, int32_t& length) {
 
 }  // namespace
 
-bool ParseCommandTail(std::string_view tail, SplitOptions& options, std::string& name,
-                      std::string& problem) {
+namespace {
+bool ParseWords(const std::vector<std::string_view>& words, SplitOptions& options, std::string& name,
+                std::string& problem) {
   bool literals = false;
   bool comments = false;
   name.clear();
-  for (const std::string_view word : Words(tail)) {
+  for (const std::string_view word : words) {
     switch (SwitchOf(word)) {
       case Switch::List:
         options.listLeftOut = true;
@@ -92,6 +93,18 @@ bool ParseCommandTail(std::string_view tail, SplitOptions& options, std::string&
     options.comments = comments;
   }
   return true;
+}
+
+}  // namespace
+
+bool ParseArguments(const std::vector<std::string>& arguments, SplitOptions& options, std::string& name,
+                    std::string& problem) {
+  return ParseWords(std::vector<std::string_view>(arguments.begin(), arguments.end()), options, name, problem);
+}
+
+bool ParseCommandTail(std::string_view tail, SplitOptions& options, std::string& name,
+                      std::string& problem) {
+  return ParseWords(Words(tail), options, name, problem);
 }
 
 void MakeFileNames(std::string_view name, std::string& sourceName, std::string& splitName) {

@@ -10,6 +10,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "state.h"
 
@@ -17,6 +18,9 @@ namespace bassplit {
 
 // Fills options and name from the tail. False, with the offending word in
 // problem, when a switch is wrong or there is more than one name.
+// The same from the program's arguments, each one word whatever it holds.
+bool ParseArguments(const std::vector<std::string>& arguments, SplitOptions& options, std::string& name,
+                    std::string& problem);
 bool ParseCommandTail(std::string_view tail, SplitOptions& options, std::string& name,
                       std::string& problem);
 

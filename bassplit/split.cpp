@@ -130,7 +130,7 @@ void RunBassplit(Bassplit& state) {
   // and the answer may hold switches too.
   std::string name;
   std::string problem;
-  if (!ParseCommandTail(dos::CommandTail(), state.options, name, problem)) StopWithUsage(problem);
+  if (!ParseArguments(dos::CommandArguments(), state.options, name, problem)) StopWithUsage(problem);
   if (name.empty()) {
     dos::WriteText("Source file name: ");
     const std::string answer = dos::ReadConsoleLine(kNameLimit);

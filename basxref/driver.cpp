@@ -69,6 +69,22 @@ void WarnOfUnreadLabels(Basxref& state) {
 
 }  // namespace
 
+namespace {
+// Each argument is one word, blanks and all; one with double quotes in it
+// is split as a typed answer is, as it was before names could hold blanks.
+std::vector<std::string> ArgumentWords() {
+  std::vector<std::string> words;
+  for (std::string& argument : dos::CommandArguments()) {
+    if (argument.find('"') == std::string::npos) {
+      words.push_back(std::move(argument));
+      continue;
+    }
+    for (std::string& word : dos::SplitTail(argument)) words.push_back(std::move(word));
+  }
+  return words;
+}
+}  // namespace
+
 void RunBasxref(Basxref& state) {
   dos::WriteLine("Program Cross-Reference Utility");
   dos::WriteLine("Copyright (C) The qbtools authors.  Free software, no warranty.");
@@ -77,7 +93,7 @@ void RunBasxref(Basxref& state) {
   // Nothing is created before the database, so the listings of the
   // folders can be kept while the sources are looked up and read.
   dos::UseDirectoryCache(true);
-  TakeArguments(state, dos::SplitTail(dos::CommandTail()));
+  TakeArguments(state, ArgumentWords());
   if (state.moduleNames.empty()) {
     dos::WriteText("Program Name: ");
     const std::string answer = dos::ReadConsoleLine(kNameLimit);

@@ -69,6 +69,13 @@ std::string CommandTail() {
   return tail.substr(first);
 }
 
+std::vector<std::string> CommandArguments() {
+  std::vector<std::string> arguments;
+  for (const std::string& argument : host::Arguments())
+    if (!argument.empty()) arguments.push_back(argument);
+  return arguments;
+}
+
 void WriteText(std::string_view text) {
   host::ReleaseKeyboard();  // a question's keys are over once output follows
   host::WriteStandard(1, text);

@@ -5,12 +5,16 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dos {
 
 // The program's arguments joined by single blanks, leading blanks and tabs
 // skipped, everything else as given.
 std::string CommandTail();
+// The same arguments one by one, as the host handed them over, so that a
+// name with blanks given as one argument stays one; empty ones left out.
+std::vector<std::string> CommandArguments();
 
 void WriteText(std::string_view text);
 void WriteLine(std::string_view text = {});

@@ -216,6 +216,10 @@ bool GetEnvironment(std::string_view name, std::string& value);
 // The first executable file of the name in the directories of PATH; "" when
 // there is none.
 std::string FindOnPath(const std::string& name);
+// A regular file (links followed) that the host would run as it is named:
+// one with execute permission on POSIX; none on Windows, which runs only
+// files named as programs (.COM, .EXE, ...).
+bool IsExecutableFile(const std::string& path);
 // Start and wait; the DOS result word. When the program cannot be started
 // at all, notStarted says why in words (it is "" otherwise). Spawn hands
 // over arguments one by one; SpawnWithTail a DOS command tail (on POSIX split

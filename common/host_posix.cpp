@@ -688,6 +688,11 @@ bool GetEnvironment(std::string_view name, std::string& value) {
   return true;
 }
 
+bool IsExecutableFile(const std::string& path) {
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(path.c_str(), X_OK) == 0;
+}
+
 std::string FindOnPath(const std::string& name) {
   std::string list;
   if (!GetEnvironment("PATH", list)) return {};
@@ -697,9 +702,7 @@ std::string FindOnPath(const std::string& name) {
     std::string directory = list.substr(from, end - from);
     if (directory.empty()) directory = ".";
     const std::string candidate = directory + "/" + name;
-    struct stat info {};
-    if (stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(candidate.c_str(), X_OK) == 0)
-      return candidate;
+    if (IsExecutableFile(candidate)) return candidate;
     if (end == list.size()) return {};
     from = end + 1;
   }

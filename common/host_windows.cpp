@@ -877,6 +877,8 @@ bool GetEnvironment(std::string_view name, std::string& value) {
   }
 }
 
+bool IsExecutableFile(const std::string&) { return false; }
+
 std::string FindOnPath(const std::string& name) {
   std::string list;
   if (!GetEnvironment("PATH", list)) return {};

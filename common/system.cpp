@@ -190,6 +190,11 @@ uint16_t RunProgram(std::string_view programFile, std::string_view tail) {
   return Start(programFile, tail, StartAs::Program);
 }
 
+bool IsHostProgram(std::string_view programFile) {
+  const names::Resolved resolved = names::Resolve(programFile);
+  return resolved.kind == names::Resolved::Kind::Path && host::IsExecutableFile(resolved.path);
+}
+
 namespace {
 enum class QuoteStyle { Posix, Cmd };
 
@@ -290,6 +295,15 @@ uint16_t RunCommandProcessor(std::string_view tail, std::initializer_list<Insert
     if (start < line.size() && line[start] == '"') line = line.substr(0, start) + '"' + line.substr(start) + '"';
   }
   return Start(processor, line, StartAs::CommandProcessor);
+}
+
+bool CommandProcessorIsDos() {
+  std::string processor;
+  if (!host::GetEnvironment("COMSPEC", processor) || processor.empty()) return false;
+  const size_t slash = processor.find_last_of("/\\:");
+  std::string base = UpperCase(slash == std::string::npos ? processor : processor.substr(slash + 1));
+  if (base.ends_with(".EXE")) base.resize(base.size() - 4);
+  return base == "DOSRUN" || IsDosExecutable(ProcessorFile(processor));
 }
 
 bool QuotedForCommandProcessor(std::string_view name, std::string& quoted) {

@@ -55,6 +55,9 @@ bool EnvironmentHas(std::string_view name);
 // in DOSBox (common/dosbox.h); the result is its exit code, 11 when it
 // cannot be started.
 uint16_t RunProgram(std::string_view programFile, std::string_view tail);
+// The file of a DOS name is one the host runs as it is named, without a DOS
+// program's extension (an executable file on POSIX; never on Windows).
+bool IsHostProgram(std::string_view programFile);
 // A piece of a command line that the caller put there itself (a file name
 // it made or found), not text that its user wrote: where it is in the tail.
 struct InsertedText {
@@ -72,6 +75,10 @@ struct InsertedText {
 // one that cannot be quoted safely starts nothing: the result is 5 and
 // LastRunProblem says why.
 uint16_t RunCommandProcessor(std::string_view tail, std::initializer_list<InsertedText> inserted = {});
+// COMSPEC names DOS's command processor: a DOS executable, or dosrun, which
+// hands the line to DOSBox's. Its commands (ECHO, DIR, DATE) are DOS's, not
+// the host programs of the same names.
+bool CommandProcessorIsDos();
 // What went wrong with the last RunProgram or RunCommandProcessor in a way
 // that its result cannot tell, as a line naming the program ("BC.COM cannot
 // be started: ..."); "" when nothing did.

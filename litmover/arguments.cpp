@@ -17,7 +17,6 @@ constexpr int kFieldCount = 6;
 constexpr int kAnswerLimit = 254;
 constexpr int kScreenWidth = 80;
 constexpr int kProcessingNameWidth = 68;
-constexpr size_t kMaxFileName = 64;
 constexpr int16_t kLongestLiteral = 255;
 constexpr int16_t kTooManyLiterals = 8192;
 constexpr std::string_view kNoSourceDefault = ".BAS";
@@ -120,7 +119,10 @@ std::string CompletedName(std::string name, const Fields& fields, std::string_vi
                           std::initializer_list<std::pair<const std::string*, const char*>> earlier) {
   if (NeedsDefaultName(name)) name += fields.sourceBaseName + std::string(extension);
   name = AddDefaultExtension(name, extension);
-  if (!IsValidFileName(name)) FatalStop("`" + name + "' is not a valid file name!");
+  if (const std::string_view fault = FileNameFault(name); !fault.empty()) {
+    dos::WriteErrorLine("litmover: " + name + ": " + std::string(fault));
+    FatalStop("`" + name + "' is not a valid file name!");
+  }
   for (const auto& [other, clash] : earlier)
     // Another spelling of the same file (a drive, a link) is the same clash:
     // opening it for output would empty the other.
@@ -233,30 +235,40 @@ std::string AddDefaultExtension(std::string_view path, std::string_view extensio
   return std::string(path) + std::string(extension);
 }
 
-bool IsValidFileName(std::string_view name) {
-  if (name.empty() || name.size() > kMaxFileName) return false;
+std::string_view FileNameFault(std::string_view name) {
+  if (name.empty()) return "the name is empty";
   constexpr std::string_view kForbidden = "\"[]*?|<>+=;,";
-  bool dotInComponent = false;
-  for (size_t i = 0; i < name.size(); ++i) {
-    const char c = name[i];
-    const char before = i > 0 ? name[i - 1] : '\0';
-    if (static_cast<unsigned char>(c) < '!' || kForbidden.find(c) != std::string_view::npos)
-      return false;
-    if (c == ':') {
-      const bool letterBefore = (before >= 'A' && before <= 'Z') || (before >= 'a' && before <= 'z');
-      if (i != 1 || !letterBefore) return false;
-    }
-    if (IsSeparator(c)) {
-      if (IsSeparator(before)) return false;
-      dotInComponent = false;
-    }
-    if (c == '.') {
-      if (i == 0 || IsSeparator(before) || before == ':' || dotInComponent) return false;
-      dotInComponent = true;
-    }
+  for (char c : name)
+    if (static_cast<unsigned char>(c) < ' ' || kForbidden.find(c) != std::string_view::npos)
+      return "a DOS file name cannot hold a control character or any of \" [ ] * ? | < > + = ; ,";
+  size_t from = 0;
+  if (name.size() >= 2 && name[1] == ':') {
+    const char drive = name[0];
+    if (!((drive >= 'A' && drive <= 'Z') || (drive >= 'a' && drive <= 'z'))) return "a \":\" follows only a drive letter";
+    from = 2;
   }
-  return name.back() != ':' && !IsSeparator(name.back());
+  if (name.find(':', from) != std::string_view::npos) return "a \":\" follows only a drive letter at the start";
+  if (IsSeparator(name.back()) || name.back() == ':') return "the name ends with a folder, not a file";
+  // Each part between separators; a leading separator roots the path.
+  for (size_t at = from; at <= name.size();) {
+    const size_t next = std::min(name.find_first_of("\\/", at), name.size());
+    const std::string_view part = name.substr(at, next - at);
+    const bool last = next == name.size();
+    if (part.empty()) {
+      if (at != from) return "two folder separators cannot follow each other";
+    } else if (part == "." || part == "..") {
+      if (last) return "the name ends with a folder, not a file";
+    } else if (part.front() == '.') {
+      return "a DOS name cannot begin with a \".\" (only the folders \".\" and \"..\" do)";
+    } else if (part.find('.') != part.rfind('.')) {
+      return "a DOS name holds at most one \".\", before its extension";
+    }
+    at = next + 1;
+  }
+  return {};
 }
+
+bool IsValidFileName(std::string_view name) { return FileNameFault(name).empty(); }
 
 std::string_view BasicNameFault(std::string_view name) {
   const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };

@@ -31,7 +31,10 @@ std::string FileNamePart(std::string_view path);
 std::string StripExtension(std::string_view path);
 // The path with extension (".XYZ") appended when its last component has none.
 std::string AddDefaultExtension(std::string_view path, std::string_view extension);
-// The name test for the target, object and include names.
+// The name test for the target, object and include names: a host path
+// (blanks, "." and ".." folders, rooted or with a drive) whose names DOS
+// could hold. Why a name fails, or "" when it passes.
+std::string_view FileNameFault(std::string_view name);
 bool IsValidFileName(std::string_view name);
 // Why name cannot be a QuickBASIC name (a letter first, then letters,
 // digits and periods, a type suffix "$" at the end, at most 40 characters,

@@ -139,6 +139,9 @@ std::string FindProgram(MakeState& state, std::string_view name) {
       if (directory.empty()) break;
       state.programDirectories.push_back(std::move(AddDirSeparator(directory)));
     }
+    // DOS's command processor has commands of its own under names that the
+    // host also has (ECHO, DIR, DATE): with it, a DOS name is needed.
+    state.hostProgramsFound = !dos::CommandProcessorIsDos();
     state.programSearchReady = true;
   }
   const bool hasExtension = !FileExtension(name).empty();
@@ -156,7 +159,22 @@ std::string FindProgram(MakeState& state, std::string_view name) {
       if (dos::FileExists(candidate)) return candidate;
     }
   }
+  // A host program needs no DOS name; it comes last, so that whatever a
+  // DOS name finds anywhere along PATH still wins.
+  if (!state.hostProgramsFound || hasExtension || name.empty() || name.find_first_of("*?") != std::string_view::npos)
+    return {};
+  for (const std::string& directory : state.programDirectories) {
+    candidate.assign(directory).append(name);
+    if (dos::FileExists(candidate) && dos::IsHostProgram(candidate)) return candidate;
+  }
   return {};
+}
+
+bool HoldsShellSyntax(std::string_view arguments) {
+  // A ";" that ends the line is LITMOVER's "no questions", not the shell's.
+  const size_t last = arguments.find_last_not_of(" \t");
+  if (last != std::string_view::npos && arguments[last] == ';') arguments = arguments.substr(0, last);
+  return arguments.find_first_of("<>|&;$`*?'\"\n\r") != std::string_view::npos;
 }
 
 bool FailureIgnored(const MakeState& state, std::string_view command) {
@@ -178,7 +196,14 @@ bool RunCommand(MakeState& state, const std::string& command, std::string_view i
   const size_t nameStart = command.size() - inlineName.size();
   const bool glued = !inlineName.empty() && command.ends_with(inlineName) &&
                      nameStart < static_cast<size_t>(position - 1);
-  if (extension.empty()) {
+  // Without a DOS program's extension the program is a host one, started
+  // directly only when no shell would have made more of its line.
+  std::string_view ownText = arguments;
+  if (!inlineName.empty() && ownText.ends_with(inlineName)) ownText.remove_suffix(inlineName.size());
+  const bool direct = !program.empty() && extension.empty() && !glued && !HoldsShellSyntax(ownText);
+  if (direct) {
+    result = dos::RunProgram(program, WithQuotedName(arguments, inlineName));
+  } else if (extension.empty()) {
     const std::string tail = glued ? "/C " + command.substr(dashed ? 1 : 0, nameStart - (dashed ? 1 : 0)) +
                                          std::string(inlineName)
                                    : "/C " + word + " " + arguments;

@@ -30,9 +30,15 @@ int FindRule(const MakeState& state);
 std::string NextRuleLine(MakeState& state, int rule);
 
 // The program file that the name stands for, in the current directory or
-// along PATH, with .COM, .EXE and .BAT tried for a name without extension;
-// "" when there is none.
+// along PATH, with .COM, .EXE and .BAT tried for a name without extension,
+// and after those, everywhere, a host program under the bare name; "" when
+// there is none.
 std::string FindProgram(MakeState& state, std::string_view name);
+
+// Whether a shell would take part of a command's arguments for its own
+// syntax (redirection, pipes, a ";" between commands, variables, patterns,
+// quotes); a ";" that ends them does not count.
+bool HoldsShellSyntax(std::string_view arguments);
 
 struct InlineFile {
   std::string name;

@@ -61,6 +61,7 @@ struct MakeState {
   // was at the first program search of the run, each ending in a separator.
   bool programSearchReady = false;
   std::vector<std::string> programDirectories;
+  bool hostProgramsFound = false;  // under their bare names, after the DOS ones
 };
 
 }  // namespace prjmaint

@@ -16,7 +16,6 @@ trap 'rm -rf "$work"' EXIT
 cp examples/LOANCALC.BAS examples/BUILD.MAK "$work"
 cp build/release/litmover/LMKRNL.OBJ "$work"
 mkdir "$work/bin"
-ln -s "$root/build/release/litmover/litmover" "$work/bin/LITMOVER.EXE"
 if ! command -v BC.EXE >/dev/null || ! command -v LINK.EXE >/dev/null; then
   echo "(BC.EXE or LINK.EXE not on PATH: a stand-in DOS program plays both)"
   nasm -f bin -o "$work/bin/BC.COM" examples/standin/STANDIN.ASM
@@ -24,7 +23,7 @@ if ! command -v BC.EXE >/dev/null || ! command -v LINK.EXE >/dev/null; then
 fi
 cd "$work"
 status=0
-env -u TMP -u TEMP PATH="$work/bin:$PATH" "$root/build/release/prjmaint/prjmaint" BUILD.MAK || status=$?
+env -u TMP -u TEMP PATH="$work/bin:$root/build/release/litmover:$PATH" "$root/build/release/prjmaint/prjmaint" BUILD.MAK || status=$?
 echo
 echo "==== written:"
 ls -l --time-style=+%H:%M:%S | grep -v -e '^total' -e ' bin$'

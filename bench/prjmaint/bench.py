@@ -16,11 +16,18 @@ Three workloads, each in a fresh temporary directory:
             a shell loop; then the same with 4 * N targets, for the ratio of
             the two times (linear: 4).
 
+  spawn     N targets that are always due, each with one `echo` command,
+            which PRJMAINT finds as a host program by its bare name and
+            starts directly, beside a minimal C program that starts the
+            same N commands (posix_spawn and wait, nothing else) and the
+            `sh -c` loop.
+
 Goals: the tree at most 1.0 times `make -q -r`; one stat per distinct file;
-the commands at most 1.5 times the shell loop; 4 * N at most 4.4 times N.
+the commands at most 1.5 times the shell loop; 4 * N at most 4.4 times N;
+the spawn workload at most 1.1 times the minimal spawner.
 
 usage: bench.py [path/to/prjmaint] [--pool] [--targets N] [--commands N]
-                [--runs N] [--only tree|commands]
+                [--runs N] [--only tree|commands|spawn]
 The default program is build/release/prjmaint/prjmaint; build it with
   cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release && cmake --build build/release
 """
@@ -177,6 +184,56 @@ def commands(program, options):
     print(f"  {large} / {small} targets (medians): {ratios[large] / ratios[small]:.2f}  (goal: at most 4.40)")
 
 
+SPAWNER = r"""
+#include <spawn.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+extern char** environ;
+int main(int argc, char** argv) {
+  int count = atoi(argv[2]);
+  char number[16];
+  for (int i = 0; i < count; ++i) {
+    snprintf(number, sizeof number, "%d", i);
+    char* arguments[] = {argv[1], number, NULL};
+    pid_t child;
+    int status;
+    if (posix_spawn(&child, argv[1], NULL, NULL, arguments, environ) != 0) return 1;
+    if (waitpid(child, &status, 0) < 0 || status != 0) return 1;
+  }
+  return 0;
+}
+"""
+
+
+def spawn(program, options):
+    compiler = shutil.which("cc") or shutil.which("gcc") or shutil.which("clang")
+    echo = shutil.which("echo")
+    if not compiler or not echo:
+        print("spawn: no C compiler or no echo program: skipped")
+        return
+    count = options.commands
+    directory = tempfile.mkdtemp(prefix="prjmaint-bench-")
+    try:
+        with open(os.path.join(directory, "spawner.c"), "w") as f:
+            f.write(SPAWNER)
+        spawner = os.path.join(directory, "spawner")
+        subprocess.run([compiler, "-O2", "-o", spawner, os.path.join(directory, "spawner.c")], check=True)
+        with open(os.path.join(directory, "CMDS.MAK"), "w", newline="") as f:
+            f.write("".join(f"T{i}.X:\r\n  echo {i}\r\n\r\n" for i in range(count)))
+        loop = f"i=0; while [ $i -lt {count} ]; do sh -c \"echo $i\"; i=$((i + 1)); done"
+        print(f"spawn: {count} due targets, one echo each, started directly ({echo})")
+        medians = side_by_side({"prjmaint": ([program, "CMDS.MAK"], False),
+                                "minimal spawner": ([spawner, echo, str(count)], False),
+                                "sh -c loop": (loop, True)}, directory, options.runs)
+        print(f"  prjmaint / minimal spawner (medians): {medians['prjmaint'] / medians['minimal spawner']:.2f}"
+              "  (goal: at most 1.10)")
+        print(f"  prjmaint / sh -c loop (medians): {medians['prjmaint'] / medians['sh -c loop']:.2f}"
+              "  (goal: at most 1.50)")
+    finally:
+        shutil.rmtree(directory, ignore_errors=True)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("program", nargs="?", default=os.path.join(ROOT, "build/release/prjmaint/prjmaint"))
@@ -184,7 +241,7 @@ def main():
     parser.add_argument("--pool", action="store_true", help="dependents drawn from one shared pool")
     parser.add_argument("--commands", type=int, default=1000)
     parser.add_argument("--runs", type=int, default=5)
-    parser.add_argument("--only", choices=("tree", "commands"))
+    parser.add_argument("--only", choices=("tree", "commands", "spawn"))
     parser.add_argument("--no-builtin-make", action="store_true", help="leave out make -q (slow)")
     options = parser.parse_args()
     program = os.path.abspath(options.program)
@@ -197,6 +254,8 @@ def main():
         tree(program, make, options)
     if options.only in (None, "commands"):
         commands(program, options)
+    if options.only in (None, "spawn"):
+        spawn(program, options)
 
 
 if __name__ == "__main__":

@@ -222,7 +222,7 @@ def example_build(scene):
     shutil.copy(os.path.join(scene.bin, "litmover", "LMKRNL.OBJ"), scene.work)
     tools = os.path.join(scene.root, "tools")
     os.makedirs(tools)
-    os.symlink(scene.tool("litmover"), os.path.join(tools, "LITMOVER.EXE"))
+    os.symlink(scene.tool("litmover"), os.path.join(tools, "litmover"))
     for name in ("BC.COM", "LINK.COM"):
         subprocess.run(["nasm", "-f", "bin", "-o", os.path.join(tools, name),
                         os.path.join(examples, "standin", "STANDIN.ASM")], check=True)

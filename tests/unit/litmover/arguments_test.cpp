@@ -39,16 +39,21 @@ TEST(PathFunctions, FileNamePartStripExtensionAddDefaultExtension) {
 TEST(IsValidFileName, Rules) {
   const char* valid[] = {"PROG.BA$", "D:\\SRC\\PROG.BA$", "OUT\\PROG.OB$", "A", "NUL.BI$",
                          "C:PROG", "DIR.X\\FILE.Y", "PROG.", "\x80\xFE.TXT", "A~1!#$%&'()-@^_`{}",
-                         "A/B", "/TMP/LM/TICTAC.BA$", "LM/TICTAC.BA$", "D:/SRC/P.X", "A\\B/C", "DIR.X/FILE.Y"};
+                         "A/B", "/TMP/LM/TICTAC.BA$", "LM/TICTAC.BA$", "D:/SRC/P.X", "A\\B/C", "DIR.X/FILE.Y",
+                         "A B", "MY PROJECT/OUT/GAME.BA$", "../P.BA$", "..\\OUT\\P.BA$", "./P.BA$",
+                         ".\\P", "A/../B.X", "D:..\\P", "/HOME/U/MY PROJECT/SRC/../OUT/GAME.BA$"};
   for (const char* name : valid) EXPECT_TRUE(IsValidFileName(name)) << name;
-  const std::string tooLong = std::string(61, 'A') + ".BAS";
-  const char* invalid[] = {"", "D:.BA$", "D:", "A B", "A\tB", "A\"B", "A[B", "A]B", "A*",
+  // The host holds longer paths than DOS's 64 characters.
+  EXPECT_TRUE(IsValidFileName("/" + std::string(100, 'A') + "/" + std::string(100, 'B') + ".BA$"));
+  const char* invalid[] = {"", "D:.BA$", "D:", "A\tB", "A\"B", "A[B", "A]B", "A*",
                            "A?", "A|B", "A<B", "A>B", "A+B", "A=B", "A;B", "A,B", "1:X", "AB:X",
                            "A\\\\B", ".PROG", "A\\.B", "A.B.C", "DIR\\", "C:\\DIR\\",
-                           "A//B", "A\\/B", "A/\\B", "A/.B", "DIR/", "/", "../P.BA$", "DIR.X/F.Y.Z"};
+                           "A//B", "A\\/B", "A/\\B", "A/.B", "DIR/", "/", "DIR.X/F.Y.Z",
+                           "A/..", "..", ".", ".../P", "A/.../P", "D:.", "A:B:C"};
   for (const char* name : invalid) EXPECT_FALSE(IsValidFileName(name)) << name;
-  EXPECT_FALSE(IsValidFileName(tooLong));
-  EXPECT_TRUE(IsValidFileName(tooLong.substr(1)));  // 64 characters
+  EXPECT_EQ(FileNameFault("A*B"), "a DOS file name cannot hold a control character or any of \" [ ] * ? | < > + = ; ,");
+  EXPECT_EQ(FileNameFault("A.B.C"), "a DOS name holds at most one \".\", before its extension");
+  EXPECT_EQ(FileNameFault("OUT/.."), "the name ends with a folder, not a file");
 }
 
 TEST(BasicNameFault, OnlyNamesThatQuickBasicTakes) {

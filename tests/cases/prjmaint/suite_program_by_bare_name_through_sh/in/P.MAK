@@ -1,0 +1,4 @@
+PROG.BA$: PROG.BAS
+  LITMOVER PROG;
+  echo shell syntax; echo to the shell > SHELL.TXT
+

@@ -1,0 +1,2 @@
+PRINT "Hello, world"
+PRINT "Goodbye, world"
