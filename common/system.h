@@ -48,8 +48,10 @@ bool EnvironmentHas(std::string_view name);
 // those two the host's signal number in the low byte; a program that cannot
 // be started gives the DOS error (2, 5, 8, 11).
 // A DOS executable (an MZ .EXE, a .COM that is not a host executable) runs
-// in DOSBox (common/dosbox.h); the result is its exit code, 11 when it
-// cannot be started.
+// through the runner of DOS programs when one is set (SetDosRunner); the
+// result is its exit code, or the one DOSRUN gives when it did not end by
+// itself (124 time limit, 125 DOSBox failed, 126 cannot be started, 127 not
+// found).
 uint16_t RunProgram(std::string_view programFile, std::string_view tail);
 // Start the command processor (COMSPEC, else /bin/sh on POSIX and cmd.exe on
 // Windows) with a tail such as "/C COPY A B"; on POSIX "/C text" becomes the
@@ -61,6 +63,38 @@ uint16_t RunCommandProcessor(std::string_view tail);
 // that its result cannot tell, as a line naming the program ("BC.COM cannot
 // be started: ..."); "" when nothing did.
 std::string LastRunProblem();
+// How the last run of a DOS program ended when it did not end by itself, in
+// a few words ("could not be started"); "" otherwise.
+std::string LastRunEnding();
+
+// DOS programs that this host cannot start itself. A program that starts
+// them gives the library a runner of them (dosbox/dosbox.h: through
+// DOSBox) before its first RunProgram; without one, every program file is
+// started as the host's own.
+enum class DosCommandKind {
+  Program,      // a DOS program file started with a command tail
+  Batch,        // a batch file run by DOSBox's command processor
+  CommandLine,  // a line for DOSBox's command processor (COPY, DEL, ...)
+};
+struct DosCommand {
+  DosCommandKind kind = DosCommandKind::Program;
+  // The DOS name of the program or batch file. For a command line, the file
+  // that its first word names when that is found on this host, else "".
+  std::string file;
+  // The command tail; for a command line, the whole line, or the rest of it
+  // after the first word when file is given.
+  std::string tail;
+};
+struct DosRunResult {
+  uint16_t result = 0;  // as RunProgram's
+  std::string problem;  // as LastRunProblem's
+  std::string ending;   // as LastRunEnding's
+};
+struct DosRunner {
+  bool (*isDosProgram)(std::string_view programFile) = nullptr;
+  DosRunResult (*run)(const DosCommand& command) = nullptr;
+};
+void SetDosRunner(const DosRunner& runner);
 
 // A file name written as one word of a command, so that it reaches the file
 // as it is. For the command processor: in single quotes when the processor

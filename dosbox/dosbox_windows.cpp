@@ -10,8 +10,8 @@
 #include <string>
 
 #include "common/dos_names.h"
-#include "common/dosbox.h"
 #include "common/host.h"
+#include "dosbox/dosbox.h"
 
 namespace dos {
 
@@ -63,14 +63,10 @@ bool IsDosExecutable(std::string_view programFile) {
 
 DosRunOutcome RunInDosbox(const DosCommand&) {
   DosRunOutcome outcome;
-  outcome.kind = DosRunOutcome::Kind::NotStarted;
+  outcome.kind = DosRunOutcome::Kind::NotFound;
   outcome.reason = "it is a DOS program; run it in DOSBox (this Windows build does not start DOSBox)";
   outcome.noDosbox = true;
   return outcome;
 }
-
-bool IsInterruptKey(int) { return true; }
-
-void EndBySignal(int) { host::RaiseInterrupt(); }
 
 }  // namespace dos

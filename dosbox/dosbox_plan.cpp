@@ -1,4 +1,6 @@
-#include "common/dosbox_plan.h"
+// Offers: MakePlan, Configuration, OuterBatch, CommandBatch, BatchCopy,
+// BatchNamedBy, TailLength, ParseExitCode, IsShortName.
+#include "dosbox/dosbox_plan.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -221,8 +223,11 @@ Plan MakePlan(const Request& request) {
     plan.failure = "the command holds a line end or a control character that DOS cannot take";
     return plan;
   }
-  if (request.mode == Mode::Program && HoldsUnquoted(request.tail, "<>|")) {
-    plan.failure = "its command tail holds <, > or | outside quotes, which DOSBox would take as redirection";
+  if (request.mode != Mode::Batch && !programName.empty() && TailLength(request.tail) > kLongestTail) {
+    plan.failure = "its command tail is " + std::to_string(TailLength(request.tail)) +
+                   " characters long (with the blank before it), and DOS passes at most " +
+                   std::to_string(kLongestTail) +
+                   " (a program that reads a response file, such as LINK @FILE, takes the rest there)";
     return plan;
   }
   for (const std::string& variable : request.environment)
@@ -234,7 +239,6 @@ Plan MakePlan(const Request& request) {
       break;
     case Mode::Batch:
       plan.batchName = UpperAscii(BaseName(request.program));
-      plan.outputPerLine = true;
       plan.command = TempName(temp, "B\\" + plan.batchName) + (tail.empty() ? "" : " " + tail);
       break;
     case Mode::CommandLine:
@@ -274,38 +278,98 @@ std::string Configuration(const Plan& plan, const std::string& tempDirectory) {
 }
 
 std::string OuterBatch(const Plan& plan, bool input) {
-  // The command runs in a command processor of its own, so that the
-  // redirections hold for everything it starts, batch files included.
   const char t = plan.tempDrive;
+  const std::string done = "ECHO done >" + TempName(t, "DONE") + "\r\nEXIT\r\n";
+  if (!plan.batchName.empty()) return "@ECHO OFF\r\nCALL " + plan.command + "\r\n" + ExitCodeLines(t) + done;
+  // The command runs in a command processor of its own, so that the
+  // redirections hold for everything it starts.
   return "@ECHO OFF\r\nZ:\\COMMAND.COM /C " + TempName(t, "CMD.BAT") + " <" +
-         (input ? TempName(t, "IN") : std::string("NUL")) +
-         (plan.outputPerLine ? std::string() : " >" + TempName(t, "OUT")) + "\r\n" + "ECHO done >" +
-         TempName(t, "DONE") + "\r\nEXIT\r\n";
+         (input ? TempName(t, "IN") : std::string("NUL")) + " >" + TempName(t, "OUT") + "\r\n" + done;
 }
 
 std::string CommandBatch(const Plan& plan) {
   return "@ECHO OFF\r\n" + plan.command + "\r\n" + ExitCodeLines(plan.tempDrive);
 }
 
-std::string BatchCopy(std::string_view userBatch, char tempDrive) {
+namespace {
+
+// The first word of the text from `from` on: it ends at a blank, a
+// redirection or a character that ends a command name for DOS.
+std::string_view WordAt(std::string_view text, size_t from) {
+  const size_t end = std::min(text.find_first_of(" \t<>|=,;+", from), text.size());
+  return text.substr(from, end - from);
+}
+
+}  // namespace
+
+std::string BatchNamedBy(std::string_view line) {
+  size_t first = line.find_first_not_of(" \t@");
+  if (first == std::string_view::npos || line[first] == ':') return {};
+  std::string_view word = WordAt(line, first);
+  if (UpperAscii(word) == "CALL") {
+    first = line.find_first_not_of(" \t", first + word.size());
+    if (first == std::string_view::npos) return {};
+    word = WordAt(line, first);
+  }
+  if (word.empty() || word.find_first_of("%*?\"") != std::string_view::npos) return {};
+  const std::string dot = word.find('.') == std::string_view::npos ? std::string() : UpperAscii(word.substr(word.rfind('.')));
+  if (!dot.empty() && dot != ".BAT") return {};
+  return std::string(word);
+}
+
+std::string BatchCopy(std::string_view userBatch, const BatchCopies& copies) {
   const std::string_view text = userBatch.substr(0, userBatch.find('\x1A'));
-  const std::string append = ">>" + TempName(tempDrive, "OUT");
+  const char t = copies.tempDrive;
+  const std::string output = ">>" + TempName(t, "OUT");
+  const std::string input = "<" + (copies.input ? TempName(t, "IN") : std::string("NUL"));
   std::string copy;
   size_t from = 0;
   while (from < text.size()) {
     size_t end = text.find('\n', from);
     if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(from, end - from);
+    std::string line(text.substr(from, end - from));
     from = end + 1;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    copy += line;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
     const size_t first = line.find_first_not_of(" \t@");
-    if (first != std::string_view::npos && line[first] != ':' && !HoldsUnquoted(line, ">")) copy += append;
+    if (first == std::string::npos || line[first] == ':') {
+      copy += line + "\r\n";
+      continue;
+    }
+    if (UpperAscii(WordAt(line, first)) == "EXIT") line = line.substr(0, first) + "GOTO QBEXIT";
+    if (const std::string named = BatchNamedBy(line); !named.empty())
+      for (const auto& [word, copyName] : copies.names)
+        if (word == UpperAscii(named)) {
+          const size_t at = UpperAscii(line).find(word, first);
+          line.replace(at, named.size(), TempName(t, "B\\" + copyName));
+          break;
+        }
+    copy += line;
+    if (!HoldsUnquoted(line, ">")) copy += output;
+    if (!HoldsUnquoted(line, "<")) copy += input;
     copy += "\r\n";
   }
-  // DOSBox's command processor does not come back from a batch file that a
-  // batch file calls, so the exit code is caught at the end of the copy.
-  return copy + ExitCodeLines(tempDrive);
+  return copy + ":QBEXIT\r\n";
+}
+
+size_t TailLength(std::string_view tail) {
+  // DOSBox takes "<", ">" and ">>" with the name after them out of the line,
+  // and "|" ends it.
+  size_t length = 0;
+  bool quoted = false;
+  for (size_t i = 0; i < tail.size(); ++i) {
+    const char c = tail[i];
+    if (c == '"') quoted = !quoted;
+    if (!quoted && c == '|') break;
+    if (!quoted && (c == '<' || c == '>')) {
+      while (i + 1 < tail.size() && (tail[i + 1] == '>' || tail[i + 1] == ' ' || tail[i + 1] == '\t')) ++i;
+      while (i + 1 < tail.size() && tail[i + 1] != ' ' && tail[i + 1] != '\t' && tail[i + 1] != '<' &&
+             tail[i + 1] != '>' && tail[i + 1] != '|')
+        ++i;
+      continue;
+    }
+    ++length;
+  }
+  return length == 0 ? 0 : length + 1;
 }
 
 bool ParseExitCode(std::string_view text, int& code) {

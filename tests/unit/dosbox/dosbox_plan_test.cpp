@@ -1,6 +1,6 @@
 // The plan of a run in DOSBox: drives, DOS names, the batch files and the
 // settings, worked out without DOSBox.
-#include "common/dosbox_plan.h"
+#include "dosbox/dosbox_plan.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +98,9 @@ TEST(DosboxPlan, CommandsOfEachKind) {
       {Mode::Program, "/w/BC.COM", "", "C:\\BC.COM"},
       {Mode::Program, "/w/BC.COM", "PROG.BAS;", "C:\\BC.COM PROG.BAS;"},
       {Mode::Program, "/w/BC.COM", "100% \"a>b\"", "C:\\BC.COM 100%% \"a>b\""},
+      // DOSBox's command processor redirects as the line says.
+      {Mode::Program, "/w/SORT.COM", "< FRUIT.TXT > SORTED.TXT", "C:\\SORT.COM < FRUIT.TXT > SORTED.TXT"},
+      {Mode::Program, "/w/BC.COM", std::string(125, 'x'), ""},
       {Mode::Batch, "/w/sub/build.bat", "release", "Y:\\B\\BUILD.BAT release"},
       {Mode::CommandLine, "", "copy a.bas b.bas >log", "copy a.bas b.bas >log"},
       {Mode::CommandLine, "/w/BC.EXE", "X; >LOG", "C:\\BC.EXE X; >LOG"},
@@ -110,8 +113,10 @@ TEST(DosboxPlan, CommandsOfEachKind) {
     request.currentDirectory = "/w";
     const Plan plan = MakePlan(request);
     EXPECT_EQ(plan.failure, "") << c.tail;
-    EXPECT_EQ(plan.command, c.command) << c.tail;
-    EXPECT_EQ(plan.outputPerLine, c.mode == Mode::Batch) << c.tail;
+    if (*c.command != '\0') {
+      EXPECT_EQ(plan.command, c.command) << c.tail;
+    }
+    EXPECT_EQ(plan.batchName.empty(), c.mode != Mode::Batch) << c.tail;
   }
 }
 
@@ -127,8 +132,9 @@ TEST(DosboxPlan, Refusals) {
   std::vector<Mount> every;
   for (char letter = 'A'; letter <= 'Y'; ++letter) every.push_back({letter, std::string("/") + letter});
   const Case cases[] = {
-      {Mode::Program, "/w/BC.COM", "a > b", "/w", {}, "its command tail holds <, > or |"},
-      {Mode::Program, "/w/BC.COM", "a|b", "/w", {}, "its command tail holds <, > or |"},
+      {Mode::Program, "/w/BC.COM", std::string(126, 'x'), "/w", {},
+       "its command tail is 127 characters long (with the blank before it), and DOS passes at most 126"},
+      {Mode::CommandLine, "/w/BC.COM", std::string(130, 'x') + " >LOG", "/w", {}, "its command tail is 132"},
       {Mode::Program, "/w/BC.COM", "line\r\nDEL *.*", "/w", {}, "the command holds a line end"},
       {Mode::CommandLine, "", std::string("a\0b", 3), "/w", {}, "the command holds a line end"},
       {Mode::CommandLine, "", "x\x1Ay", "/w", {}, "the command holds a line end"},
@@ -154,6 +160,17 @@ TEST(DosboxPlan, Refusals) {
   line.tail = "type a.txt > b.txt";
   line.currentDirectory = "/w";
   EXPECT_EQ(MakePlan(line).failure, "");
+}
+
+TEST(DosboxPlan, TailLengths) {
+  const struct {
+    const char* tail;
+    size_t length;
+  } cases[] = {
+      {"", 0},           {"A;", 3},        {"A >LOG", 3},      {"A > LOG B", 5},
+      {"<IN A>>OUT", 3}, {"A | MORE", 3},  {"\"a>b\" c", 8},
+  };
+  for (const auto& c : cases) EXPECT_EQ(dos::dosbox::TailLength(c.tail), c.length) << c.tail;
 }
 
 TEST(DosboxPlan, SettingsAndBatchFiles) {
@@ -194,37 +211,67 @@ TEST(DosboxPlan, SettingsAndBatchFiles) {
     last = at;
   }
 
+  // A batch file is CALLed by the first command processor, which comes back
+  // from the batch files it CALLs; its lines redirect themselves.
   Request batch = request;
   batch.mode = Mode::Batch;
-  EXPECT_EQ(OuterBatch(MakePlan(batch), true).find(">Y:\\OUT"), std::string::npos)
-      << "a batch file's lines redirect themselves";
+  batch.program = "/w/BUILD.BAT";
+  const std::string outer = OuterBatch(MakePlan(batch), true);
+  EXPECT_EQ(outer.rfind("@ECHO OFF\r\nCALL Y:\\B\\BUILD.BAT A;\r\n@IF ERRORLEVEL 255 GOTO QBRC255\r\n", 0), 0u);
+  EXPECT_EQ(outer.find(">Y:\\OUT"), std::string::npos);
+  EXPECT_EQ(outer.substr(outer.size() - 36), ":QBRCEND\r\nECHO done >Y:\\DONE\r\nEXIT\r\n");
 }
 
 TEST(DosboxPlan, BatchCopy) {
+  dos::dosbox::BatchCopies copies;
+  copies.tempDrive = 'X';
+  copies.input = true;
+  copies.names = {{"SUB", "SUB.BAT"}, {"LIB\\TWO.BAT", "QB2.BAT"}};
   const std::string copy = BatchCopy(
       "@ECHO OFF\r\n"
       "BC %1;\n"
       "IF ERRORLEVEL 1 GOTO FAIL\r\n"
       "COPY A B >NUL\r\n"
+      "SORT <IN.TXT\r\n"
       "ECHO \"quoted >\" text\r\n"
+      "call sub %1\r\n"
+      "@CALL lib\\two.bat\r\n"
+      "CALL OTHER\r\n"
       "\r\n"
       "  :FAIL\r\n"
+      "@exit\r\n"
       "LINK @X.RSP\x1A"
       "ECHO after the end\r\n",
-      'X');
-  const std::string expected =
-      "@ECHO OFF>>X:\\OUT\r\n"
-      "BC %1;>>X:\\OUT\r\n"
-      "IF ERRORLEVEL 1 GOTO FAIL>>X:\\OUT\r\n"
-      "COPY A B >NUL\r\n"
-      "ECHO \"quoted >\" text>>X:\\OUT\r\n"
-      "\r\n"
-      "  :FAIL\r\n"
-      "LINK @X.RSP>>X:\\OUT\r\n"
-      "@IF ERRORLEVEL 255 GOTO QBRC255\r\n";
-  EXPECT_EQ(copy.substr(0, expected.size()), expected);
-  EXPECT_EQ(copy.find("after the end"), std::string::npos);
-  EXPECT_EQ(BatchCopy("", 'Y').rfind("@IF ERRORLEVEL 255", 0), 0u);
+      copies);
+  EXPECT_EQ(copy,
+            "@ECHO OFF>>X:\\OUT<X:\\IN\r\n"
+            "BC %1;>>X:\\OUT<X:\\IN\r\n"
+            "IF ERRORLEVEL 1 GOTO FAIL>>X:\\OUT<X:\\IN\r\n"
+            "COPY A B >NUL<X:\\IN\r\n"
+            "SORT <IN.TXT>>X:\\OUT\r\n"
+            "ECHO \"quoted >\" text>>X:\\OUT<X:\\IN\r\n"
+            "call X:\\B\\SUB.BAT %1>>X:\\OUT<X:\\IN\r\n"
+            "@CALL X:\\B\\QB2.BAT>>X:\\OUT<X:\\IN\r\n"
+            "CALL OTHER>>X:\\OUT<X:\\IN\r\n"
+            "\r\n"
+            "  :FAIL\r\n"
+            "@GOTO QBEXIT>>X:\\OUT<X:\\IN\r\n"
+            "LINK @X.RSP>>X:\\OUT<X:\\IN\r\n"
+            ":QBEXIT\r\n");
+  copies.input = false;
+  EXPECT_EQ(BatchCopy("TYPE A\r\n", copies), "TYPE A>>X:\\OUT<NUL\r\n:QBEXIT\r\n");
+}
+
+TEST(DosboxPlan, BatchFilesNamedByALine) {
+  const struct {
+    const char* line;
+    const char* named;
+  } cases[] = {
+      {"CALL SUB", "SUB"},       {"  @call sub.bat %1", "sub.bat"}, {"SUB2 x", "SUB2"},
+      {"C:\\B\\X.BAT>NUL", "C:\\B\\X.BAT"},  {"BC.EXE X;", ""}, {":LABEL", ""},
+      {"CALL %1", ""},           {"CALL", ""},                     {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(dos::dosbox::BatchNamedBy(c.line), c.named) << c.line;
 }
 
 TEST(DosboxPlan, ExitCodes) {
