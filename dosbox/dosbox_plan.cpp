@@ -296,7 +296,7 @@ namespace {
 // The first word of the text from `from` on: it ends at a blank, a
 // redirection or a character that ends a command name for DOS.
 std::string_view WordAt(std::string_view text, size_t from) {
-  const size_t end = std::min(text.find_first_of(" \t<>|=,;+", from), text.size());
+  const size_t end = std::min(text.find_first_of(" \t\r<>|=,;+", from), text.size());
   return text.substr(from, end - from);
 }
 

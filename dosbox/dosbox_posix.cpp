@@ -275,10 +275,11 @@ bool CopyBatchFiles(const std::string& batch, const dosbox::Plan& plan, bool inp
       failure = "the batch file " + files[index].copyName + " cannot be read";
       return false;
     }
-    const std::string_view text = std::string_view(files[index].text).substr(0, files[index].text.find('\x1A'));
+    // A copy: files grows below.
+    const std::string text = files[index].text.substr(0, files[index].text.find('\x1A'));
     for (size_t from = 0; from < text.size();) {
       const size_t end = std::min(text.find('\n', from), text.size());
-      const std::string word = UpperAscii(dosbox::BatchNamedBy(text.substr(from, end - from)));
+      const std::string word = UpperAscii(dosbox::BatchNamedBy(std::string_view(text).substr(from, end - from)));
       from = end + 1;
       if (word.empty()) continue;
       bool known = false;

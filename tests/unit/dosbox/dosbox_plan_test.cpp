@@ -269,7 +269,7 @@ TEST(DosboxPlan, BatchFilesNamedByALine) {
   } cases[] = {
       {"CALL SUB", "SUB"},       {"  @call sub.bat %1", "sub.bat"}, {"SUB2 x", "SUB2"},
       {"C:\\B\\X.BAT>NUL", "C:\\B\\X.BAT"},  {"BC.EXE X;", ""}, {":LABEL", ""},
-      {"CALL %1", ""},           {"CALL", ""},                     {"", ""},
+      {"CALL b9.bat\r", "b9.bat"}, {"CALL %1", ""},           {"CALL", ""},                     {"", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(dos::dosbox::BatchNamedBy(c.line), c.named) << c.line;
 }
