@@ -11,6 +11,7 @@
 
 #include "common/dos_names.h"
 #include "common/host.h"
+#include "common/text.h"
 #include "dosbox/dosbox.h"
 #include "dosbox/dosbox_plan.h"
 
@@ -241,22 +242,13 @@ bool HostFile(std::string_view dosName, std::string& path) {
 }
 
 std::string UpperExtension(std::string_view name) {
-  std::string extension;
   const size_t dot = name.rfind('.');
-  if (dot != std::string_view::npos && name.find_first_of("/\\:", dot) == std::string_view::npos)
-    for (char c : name.substr(dot)) extension += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-  return extension;
+  if (dot == std::string_view::npos || name.find_first_of("/\\:", dot) != std::string_view::npos) return {};
+  return UpperCase(name.substr(dot));
 }
 
 // At most this many batch files run from copies in one run.
 constexpr size_t kMostBatchFiles = 32;
-
-std::string UpperAscii(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return upper;
-}
 
 // The copies of the batch file and of the batch files it names (CALL, or
 // control passed on), and theirs, as far as they are found here, into the
@@ -279,7 +271,7 @@ bool CopyBatchFiles(const std::string& batch, const dosbox::Plan& plan, bool inp
     const std::string text = files[index].text.substr(0, files[index].text.find('\x1A'));
     for (size_t from = 0; from < text.size();) {
       const size_t end = std::min(text.find('\n', from), text.size());
-      const std::string word = UpperAscii(dosbox::BatchNamedBy(std::string_view(text).substr(from, end - from)));
+      const std::string word = UpperCase(dosbox::BatchNamedBy(std::string_view(text).substr(from, end - from)));
       from = end + 1;
       if (word.empty()) continue;
       bool known = false;
@@ -290,11 +282,11 @@ bool CopyBatchFiles(const std::string& batch, const dosbox::Plan& plan, bool inp
       bool nameTaken = false;
       for (const File& file : files) {
         if (file.path == path) copyName = file.copyName;
-        nameTaken = nameTaken || file.copyName == UpperAscii(path.substr(path.rfind('/') + 1));
+        nameTaken = nameTaken || file.copyName == UpperCase(path.substr(path.rfind('/') + 1));
       }
       if (copyName.empty()) {
         if (files.size() >= kMostBatchFiles) continue;
-        copyName = nameTaken ? "QB" + std::to_string(files.size()) + ".BAT" : UpperAscii(path.substr(path.rfind('/') + 1));
+        copyName = nameTaken ? "QB" + std::to_string(files.size()) + ".BAT" : UpperCase(path.substr(path.rfind('/') + 1));
         files.push_back({path, copyName, {}});
       }
       copies.names.emplace_back(word, copyName);
