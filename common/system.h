@@ -57,7 +57,8 @@ uint16_t RunProgram(std::string_view programFile, std::string_view tail);
 // Windows) with a tail such as "/C COPY A B"; on POSIX "/C text" becomes the
 // arguments -c and text, Windows gets the tail as it is. A COMSPEC without a
 // folder is looked for along PATH. On POSIX with COMSPEC unset, a "/C" text
-// whose first word is a batch file runs in DOSBox's command processor.
+// whose first word is a batch file goes to the runner of DOS programs, when
+// one is set (DOSBox's command processor runs it).
 uint16_t RunCommandProcessor(std::string_view tail);
 // What went wrong with the last RunProgram or RunCommandProcessor in a way
 // that its result cannot tell, as a line naming the program ("BC.COM cannot
