@@ -76,7 +76,8 @@ std::string Configuration(const Plan& plan, const std::string& tempDirectory);
 // tells whether the file IN holds the standard input (else the program
 // reads NUL).
 std::string OuterBatch(const Plan& plan, bool input);
-// CMD.BAT: the command, then the lines that write its exit code into RC.
+// CMD.BAT (for all but a batch file): the command, then the lines that
+// write its exit code into RC.
 std::string CommandBatch(const Plan& plan);
 // The copy of a user's batch file that runs: every command line without an
 // output redirection of its own appends to OUT, and without an input

@@ -364,7 +364,7 @@ DosRunOutcome RunInDosbox(const DosCommand& command) {
   }
   if (!WriteNewFile(root + "/dosbox.conf", dosbox::Configuration(plan, drive)) ||
       !WriteNewFile(drive + "/RUN.BAT", dosbox::OuterBatch(plan, input)) ||
-      !WriteNewFile(drive + "/CMD.BAT", dosbox::CommandBatch(plan)))
+      (plan.batchName.empty() && !WriteNewFile(drive + "/CMD.BAT", dosbox::CommandBatch(plan))))
     return NotStarted("the temporary folder cannot be filled");
 
   DosRunOutcome outcome;
