@@ -1,7 +1,7 @@
 // The host layer: every call of the operating system made by the library is
 // behind these few primitives (host_posix.cpp, host_windows.cpp), in host
 // terms, with failures already turned into DOS raw codes. Nothing outside
-// common/ includes this.
+// common/ and the DOSBox runner (dosbox/) includes this.
 #pragma once
 #include <cstdint>
 #include <ctime>
@@ -216,10 +216,16 @@ bool GetEnvironment(std::string_view name, std::string& value);
 // The first executable file of the name in the directories of PATH; "" when
 // there is none.
 std::string FindOnPath(const std::string& name);
-// A regular file (links followed) that the host would run as it is named:
-// one with execute permission on POSIX; none on Windows, which runs only
-// files named as programs (.COM, .EXE, ...).
+// A regular file (links followed) that this user may run: one with execute
+// permission on POSIX; any file on Windows, where the name tells.
 bool IsExecutableFile(const std::string& path);
+// The host runs a file by a name without a program's extension (POSIX);
+// Windows runs only files named as programs (.COM, .EXE, ...).
+#ifdef _WIN32
+inline constexpr bool kRunsFilesByBareName = false;
+#else
+inline constexpr bool kRunsFilesByBareName = true;
+#endif
 // Start and wait; the DOS result word. When the program cannot be started
 // at all, notStarted says why in words (it is "" otherwise). Spawn hands
 // over arguments one by one; SpawnWithTail a DOS command tail (on POSIX split
@@ -241,6 +247,71 @@ inline constexpr bool kProcessorRunsBatchFiles = false;
 // as it is.
 uint16_t SpawnCommandProcessor(const std::string& path, std::string_view tail, std::string& notStarted);
 [[noreturn]] void Exit(int code);
+
+// A program that runs beside this one (DOSBox for a DOS program): started
+// with its standard input on the null device, its output and error in a
+// log file, the environment as given, in a process group of its own (the
+// terminal's Ctrl-C is for this program to handle), and killed with this
+// program should it die first (Linux). The run of it is watched with
+// Ended, ended early with Stop.
+struct Background {
+  intptr_t id = -1;      // the host's process id or handle; -1 when none
+  bool ended = false;
+  bool byCode = false;   // ended: by an exit code, else by a signal or a fault
+  int code = 0;          // the exit code, or the signal's number
+};
+// false, with the reason in words, when it cannot be started.
+bool StartBackground(const std::string& path, const std::vector<std::string>& arguments,
+                     const std::vector<std::string>& environment, const std::string& log,
+                     Background& child, std::string& failure);
+// Whether it has ended (waiting for that when wait is set); fills in how.
+bool Ended(Background& child, bool wait);
+// Asks it to end (so that it closes its files), and kills it when it has not
+// within graceMilliseconds.
+void Stop(Background& child, int graceMilliseconds);
+
+// The signals that end a run (Ctrl-C, Ctrl-\, a hang-up, a request to
+// terminate) wait while one of these lives, so that they are seen where the
+// program beside can be stopped and its files removed.
+class StopSignalsHeld {
+ public:
+  StopSignalsHeld();
+  ~StopSignalsHeld();
+  StopSignalsHeld(const StopSignalsHeld&) = delete;
+  StopSignalsHeld& operator=(const StopSignalsHeld&) = delete;
+  // The signal that arrived, taken so that it is not delivered later; 0 if none.
+  int Take();
+
+ private:
+  alignas(16) unsigned char held_[128];
+  alignas(16) unsigned char saved_[128];
+};
+// The signal a run ended by: the number a request to terminate has here.
+int TerminationSignal();
+// Ctrl-C or Ctrl-\ (a child so ended has kind 1 in its result word).
+bool IsInterruptKey(int signal);
+// Ends the program the way the signal ends it (through the program's own
+// handler of it, if it has one).
+[[noreturn]] void EndBySignal(int signal);
+
+// Folders of a run's own, and the clock it is timed by.
+// A new folder under base that only this user may use; "" with the reason
+// in words when none can be made.
+std::string MakePrivateFolder(const std::string& base, std::string& failure);
+int MakeFolder(const std::string& path);  // for this user alone; the raw code
+// Removes a folder and everything in it; links are removed, never followed.
+void RemoveTree(const std::string& path);
+// The absolute path of an existing folder, every link on the way followed;
+// false when there is no such folder.
+bool RealFolder(const std::string& path, std::string& absolute);
+bool CurrentFolder(std::string& path);
+double MonotonicSeconds();
+void Pause(int milliseconds);
+// Bytes from standard input, waiting at most milliseconds for the first:
+// the count read, 0 when none came in that time, -1 at its end (or when it
+// cannot be read).
+int ReadStandardInputWithin(int milliseconds, char* buffer, size_t count);
+
 double SecondsSinceLocalMidnight();
 time_t Now();
 bool LocalTime(time_t seconds, std::tm& result);

@@ -11,8 +11,12 @@
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
 
 #include <algorithm>
+#include <climits>
 #include <initializer_list>
 #include <cerrno>
 #include <csignal>
@@ -815,6 +819,207 @@ uint16_t SpawnCommandProcessor(const std::string& path, std::string_view tail, s
 }
 
 void Exit(int code) { std::exit(code & 0xFF); }
+
+namespace {
+constexpr int kStopSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
+}  // namespace
+
+bool StartBackground(const std::string& path, const std::vector<std::string>& arguments,
+                     const std::vector<std::string>& environment, const std::string& log,
+                     Background& child, std::string& failure) {
+  child = Background{};
+  std::vector<std::string> argumentCopies(arguments), environmentCopies(environment);
+  argumentCopies.insert(argumentCopies.begin(), path);
+  std::vector<char*> argv, envp;
+  for (std::string& argument : argumentCopies) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  for (std::string& entry : environmentCopies) envp.push_back(entry.data());
+  envp.push_back(nullptr);
+
+  // The child reports a failed execve through this pipe; a successful one
+  // closes it.
+  int report[2];
+  if (pipe(report) != 0) {
+    failure = std::strerror(errno);
+    return false;
+  }
+  fcntl(report[0], F_SETFD, FD_CLOEXEC);
+  fcntl(report[1], F_SETFD, FD_CLOEXEC);
+  const pid_t parent = getpid();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    setpgid(0, 0);
+#ifdef __linux__
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent) _exit(127);
+#endif
+    for (int signal : kStopSignals) std::signal(signal, SIG_DFL);
+    std::signal(SIGPIPE, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    const int input = open("/dev/null", O_RDONLY);
+    const int output = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0600);
+    if (input >= 0) dup2(input, 0);
+    if (output >= 0) {
+      dup2(output, 1);
+      dup2(output, 2);
+    }
+    execve(argv[0], argv.data(), envp.data());
+    const int error = errno;
+    (void)!write(report[1], &error, sizeof error);
+    _exit(127);
+  }
+  close(report[1]);
+  if (pid < 0) {
+    failure = std::strerror(errno);
+    close(report[0]);
+    return false;
+  }
+  setpgid(pid, pid);
+  int error = 0;
+  ssize_t got;
+  do got = read(report[0], &error, sizeof error);
+  while (got < 0 && errno == EINTR);
+  close(report[0]);
+  if (got == static_cast<ssize_t>(sizeof error)) {
+    waitpid(pid, nullptr, 0);
+    failure = std::strerror(error);
+    return false;
+  }
+  child.id = pid;
+  return true;
+}
+
+bool Ended(Background& child, bool wait) {
+  if (child.ended || child.id < 0) return true;
+  for (;;) {
+    int status = 0;
+    const pid_t got = waitpid(static_cast<pid_t>(child.id), &status, wait ? 0 : WNOHANG);
+    if (got < 0 && errno == EINTR) continue;
+    if (got == 0) return false;
+    child.ended = true;
+    child.byCode = got < 0 || WIFEXITED(status);  // gone already: nothing to tell
+    child.code = got < 0 ? 0 : WIFEXITED(status) ? WEXITSTATUS(status) : WTERMSIG(status);
+    return true;
+  }
+}
+
+void Stop(Background& child, int graceMilliseconds) {
+  if (Ended(child, false)) return;
+  kill(static_cast<pid_t>(child.id), SIGTERM);
+  for (int waited = 0; waited < graceMilliseconds; waited += 5) {
+    if (Ended(child, false)) return;
+    Pause(5);
+  }
+  kill(static_cast<pid_t>(child.id), SIGKILL);
+  Ended(child, true);
+}
+
+static_assert(sizeof(sigset_t) <= 128, "the signal masks fit their room");
+
+StopSignalsHeld::StopSignalsHeld() {
+  sigset_t* held = reinterpret_cast<sigset_t*>(held_);
+  sigemptyset(held);
+  for (int signal : kStopSignals) sigaddset(held, signal);
+  sigprocmask(SIG_BLOCK, held, reinterpret_cast<sigset_t*>(saved_));
+}
+
+StopSignalsHeld::~StopSignalsHeld() { sigprocmask(SIG_SETMASK, reinterpret_cast<sigset_t*>(saved_), nullptr); }
+
+int StopSignalsHeld::Take() {
+  sigset_t pending;
+  sigemptyset(&pending);
+  if (sigpending(&pending) != 0) return 0;
+  for (int signal : kStopSignals) {
+    // One that was held before the run is not the run's to take.
+    if (!sigismember(&pending, signal) || sigismember(reinterpret_cast<sigset_t*>(saved_), signal)) continue;
+    sigset_t one;
+    sigemptyset(&one);
+    sigaddset(&one, signal);
+    int taken = 0;
+    if (sigwait(&one, &taken) == 0) return taken;
+  }
+  return 0;
+}
+
+int TerminationSignal() { return SIGTERM; }
+
+bool IsInterruptKey(int signal) { return signal == SIGINT || signal == SIGQUIT; }
+
+void EndBySignal(int signal) {
+  sigset_t one;
+  sigemptyset(&one);
+  sigaddset(&one, signal);
+  sigprocmask(SIG_UNBLOCK, &one, nullptr);
+  // A handler of the program's own (one that cleans up) runs first.
+  raise(signal);
+  std::signal(signal, SIG_DFL);
+  raise(signal);
+  std::_Exit(128 + signal);
+}
+
+std::string MakePrivateFolder(const std::string& base, std::string& failure) {
+  std::string pattern = base + "/dosrun.XXXXXX";
+  if (mkdtemp(pattern.data()) != nullptr) return pattern;
+  failure = std::strerror(errno);
+  return {};
+}
+
+int MakeFolder(const std::string& path) { return mkdir(path.c_str(), 0700) == 0 ? 0 : RawFromErrno(errno); }
+
+void RemoveTree(const std::string& path) {
+  if (DIR* dir = opendir(path.c_str())) {
+    std::vector<std::string> names;
+    while (dirent* entry = readdir(dir)) {
+      const std::string name = entry->d_name;
+      if (name != "." && name != "..") names.push_back(name);
+    }
+    closedir(dir);
+    for (const std::string& name : names) {
+      const std::string full = path + "/" + name;
+      struct stat info {};
+      if (lstat(full.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) RemoveTree(full);
+      else unlink(full.c_str());
+    }
+  }
+  rmdir(path.c_str());
+}
+
+bool RealFolder(const std::string& path, std::string& absolute) {
+  char buffer[PATH_MAX];
+  if (realpath(path.c_str(), buffer) == nullptr || KindOf(buffer) != PathKind::Directory) return false;
+  absolute = buffer;
+  return true;
+}
+
+bool CurrentFolder(std::string& path) {
+  char buffer[PATH_MAX];
+  if (getcwd(buffer, sizeof buffer) == nullptr) return false;
+  path = buffer;
+  return true;
+}
+
+double MonotonicSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9;
+}
+
+void Pause(int milliseconds) {
+  timespec pause{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
+  nanosleep(&pause, nullptr);
+}
+
+int ReadStandardInputWithin(int milliseconds, char* buffer, size_t count) {
+  pollfd entry{0, POLLIN, 0};
+  const int ready = poll(&entry, 1, milliseconds);
+  if (ready < 0) return errno == EINTR ? 0 : -1;
+  if (ready == 0) return 0;
+  const ssize_t n = read(0, buffer, count);
+  if (n < 0) return errno == EINTR || errno == EAGAIN ? 0 : -1;
+  return n == 0 ? -1 : static_cast<int>(n);
+}
 
 double SecondsSinceLocalMidnight() {
   timespec now{};

@@ -877,8 +877,6 @@ bool GetEnvironment(std::string_view name, std::string& value) {
   }
 }
 
-bool IsExecutableFile(const std::string&) { return false; }
-
 std::string FindOnPath(const std::string& name) {
   std::string list;
   if (!GetEnvironment("PATH", list)) return {};
@@ -889,7 +887,7 @@ std::string FindOnPath(const std::string& name) {
     if (directory.empty()) directory = ".";
     const char last = directory.back();
     const std::string candidate = directory + (last == '\\' || last == '/' || last == ':' ? "" : "\\") + name;
-    if (KindOf(candidate) == PathKind::File) return candidate;
+    if (IsExecutableFile(candidate)) return candidate;
     if (end == list.size()) return {};
     from = end + 1;
   }
@@ -918,6 +916,85 @@ uint16_t SpawnCommandProcessor(const std::string& path, std::string_view tail, s
 }
 
 void Exit(int code) { std::exit(code & 0xFF); }
+
+bool IsExecutableFile(const std::string& path) { return KindOf(path) == PathKind::File; }
+
+// This build starts no program in the background: DOSBox is not run here.
+bool StartBackground(const std::string&, const std::vector<std::string>&, const std::vector<std::string>&,
+                     const std::string&, Background& child, std::string& failure) {
+  child = Background{};
+  failure = "this build starts no program in the background";
+  return false;
+}
+
+bool Ended(Background& child, bool) {
+  child.ended = true;
+  return true;
+}
+
+void Stop(Background&, int) {}
+
+StopSignalsHeld::StopSignalsHeld() {}
+StopSignalsHeld::~StopSignalsHeld() {}
+int StopSignalsHeld::Take() { return 0; }
+
+int TerminationSignal() { return 15; }
+
+bool IsInterruptKey(int) { return true; }
+
+void EndBySignal(int) { RaiseInterrupt(); }
+
+std::string MakePrivateFolder(const std::string& base, std::string& failure) {
+  for (unsigned attempt = 0; attempt < 100; ++attempt) {
+    const std::string path = base + "\\dosrun." + std::to_string(GetCurrentProcessId()) + "." +
+                             std::to_string(GetTickCount64() % 100000) + std::to_string(attempt);
+    if (CreateDirectoryA(path.c_str(), nullptr)) return path;
+    if (GetLastError() != ERROR_ALREADY_EXISTS) break;
+  }
+  failure = "the folder cannot be made (Windows error " + std::to_string(GetLastError()) + ")";
+  return {};
+}
+
+int MakeFolder(const std::string& path) { return CreateDirectoryA(path.c_str(), nullptr) ? 0 : LastRaw(); }
+
+void RemoveTree(const std::string& path) {
+  std::vector<Entry> entries;
+  if (ListDirectory(path, entries))
+    for (const Entry& entry : entries) {
+      const std::string full = path + "\\" + entry.name;
+      if (entry.isDirectory && !IsLink(full)) RemoveTree(full);
+      else if (entry.isDirectory) RemoveDirectoryA(full.c_str());
+      else DeleteFileA(full.c_str());
+    }
+  RemoveDirectoryA(path.c_str());
+}
+
+bool RealFolder(const std::string& path, std::string& absolute) {
+  char buffer[MAX_PATH];
+  const DWORD length = GetFullPathNameA(path.c_str(), sizeof buffer, buffer, nullptr);
+  if (length == 0 || length >= sizeof buffer || KindOf(buffer) != PathKind::Directory) return false;
+  absolute = buffer;
+  return true;
+}
+
+bool CurrentFolder(std::string& path) {
+  char buffer[MAX_PATH];
+  const DWORD length = GetCurrentDirectoryA(sizeof buffer, buffer);
+  if (length == 0 || length >= sizeof buffer) return false;
+  path = buffer;
+  return true;
+}
+
+double MonotonicSeconds() { return static_cast<double>(GetTickCount64()) / 1000.0; }
+
+void Pause(int milliseconds) { Sleep(static_cast<DWORD>(milliseconds)); }
+
+int ReadStandardInputWithin(int, char* buffer, size_t count) {
+  DWORD got = 0;
+  if (!ReadFile(GetStdHandle(STD_INPUT_HANDLE), buffer, static_cast<DWORD>(count), &got, nullptr) || got == 0)
+    return -1;
+  return static_cast<int>(got);
+}
 
 double SecondsSinceLocalMidnight() {
   SYSTEMTIME now{};

@@ -7,7 +7,6 @@
 
 #include "common/console.h"
 #include "common/dos_names.h"
-#include "common/dosbox.h"
 #include "common/errors.h"
 #include "common/file_table.h"
 #include "common/host.h"
@@ -64,24 +63,20 @@ uint16_t Start(std::string_view programFile, std::string_view tail, StartAs as) 
   });
 }
 
-// The result word of a run in DOSBox, as a started program's would be.
-uint16_t RunDos(const DosCommand& command, std::string_view shownName) {
-  return AsChild([&]() -> uint16_t {
-    const DosRunOutcome outcome = RunInDosbox(command);
-    switch (outcome.kind) {
-      case DosRunOutcome::Kind::Ended: return static_cast<uint16_t>(outcome.exitCode & 0xFF);
-      case DosRunOutcome::Kind::NotStarted:
-        g_runProblem = std::string(shownName) + " cannot be started: " + outcome.reason;
-        return 11;
-      case DosRunOutcome::Kind::TimedOut:
-        g_runProblem = std::string(shownName) + " did not end within " + std::to_string(outcome.timeLimit) +
-                       " seconds (DOSRUN_TIMEOUT); DOSBox was stopped";
-        return static_cast<uint16_t>(0x200 | (outcome.signal & 0xFF));
-      case DosRunOutcome::Kind::Interrupted:
-        if (!IsInterruptKey(outcome.signal)) EndBySignal(outcome.signal);
-        return static_cast<uint16_t>(0x100 | (outcome.signal & 0xFF));
-    }
-    return 0x200;
+DosRunner g_dosRunner;
+std::string g_runEnding;  // how the last DOS run ended, when not by itself
+
+bool IsDosProgram(std::string_view programFile) {
+  return g_dosRunner.isDosProgram != nullptr && g_dosRunner.isDosProgram(programFile);
+}
+
+// The result word of a run of a DOS program, as a started program's would be.
+uint16_t RunDos(const DosCommand& command) {
+  return AsChild([&] {
+    DosRunResult run = g_dosRunner.run(command);
+    g_runProblem = std::move(run.problem);
+    g_runEnding = std::move(run.ending);
+    return run.result;
   });
 }
 
@@ -183,16 +178,20 @@ bool EnvironmentHas(std::string_view name) {
   return host::GetEnvironment(name, value);
 }
 
+void SetDosRunner(const DosRunner& runner) { g_dosRunner = runner; }
+
 uint16_t RunProgram(std::string_view programFile, std::string_view tail) {
   g_runProblem.clear();
-  if (IsDosExecutable(programFile))
-    return RunDos({DosCommandKind::Program, std::string(programFile), std::string(tail)}, programFile);
+  g_runEnding.clear();
+  if (IsDosProgram(programFile))
+    return RunDos({DosCommandKind::Program, std::string(programFile), std::string(tail)});
   return Start(programFile, tail, StartAs::Program);
 }
 
 bool IsHostProgram(std::string_view programFile) {
   const names::Resolved resolved = names::Resolve(programFile);
-  return resolved.kind == names::Resolved::Kind::Path && host::IsExecutableFile(resolved.path);
+  return host::kRunsFilesByBareName && resolved.kind == names::Resolved::Kind::Path &&
+         host::IsExecutableFile(resolved.path);
 }
 
 namespace {
@@ -250,24 +249,25 @@ bool Quoted(QuoteStyle style, std::string_view name, std::string& quoted) {
 
 uint16_t RunCommandProcessor(std::string_view tail, std::initializer_list<InsertedText> inserted) {
   g_runProblem.clear();
+  g_runEnding.clear();
   std::string processor;
   const bool named = host::GetEnvironment("COMSPEC", processor) && !processor.empty();
   const bool commandLine = tail.size() >= 2 && tail[0] == '/' && (tail[1] == 'C' || tail[1] == 'c');
   std::string_view text = commandLine ? tail.substr(2) : std::string_view();
   if (!text.empty() && text[0] == ' ') text.remove_prefix(1);
-  if (commandLine && !named && !host::kProcessorRunsBatchFiles) {
+  if (commandLine && !named && !host::kProcessorRunsBatchFiles && g_dosRunner.run != nullptr) {
     // A batch file is DOS's: DOSBox's command processor runs it.
     const size_t end = std::min(text.find_first_of(" \t"), text.size());
     const std::string word(text.substr(0, end));
     if (IsBatchFile(word))
-      return RunDos({DosCommandKind::Batch, word, TrimLeft(text.substr(end))}, word);
+      return RunDos({DosCommandKind::Batch, word, TrimLeft(text.substr(end))});
   }
   if (!named) processor = host::DefaultCommandProcessor();
   const QuoteStyle style = StyleOf(processor);
   processor = ProcessorFile(processor);
   // DOS's command processor has no quotes, and no host shell sees its line.
-  if (IsDosExecutable(processor))
-    return RunDos({DosCommandKind::CommandLine, processor, std::string(tail)}, processor);
+  if (IsDosProgram(processor))
+    return RunDos({DosCommandKind::CommandLine, processor, std::string(tail)});
 
   std::string line(tail);
   std::vector<InsertedText> pieces(inserted);
@@ -303,7 +303,7 @@ bool CommandProcessorIsDos() {
   const size_t slash = processor.find_last_of("/\\:");
   std::string base = UpperCase(slash == std::string::npos ? processor : processor.substr(slash + 1));
   if (base.ends_with(".EXE")) base.resize(base.size() - 4);
-  return base == "DOSRUN" || IsDosExecutable(ProcessorFile(processor));
+  return base == "DOSRUN" || IsDosProgram(ProcessorFile(processor));
 }
 
 bool QuotedForCommandProcessor(std::string_view name, std::string& quoted) {
@@ -318,6 +318,8 @@ std::string QuotedForProgram(std::string_view name) {
 }
 
 std::string LastRunProblem() { return g_runProblem; }
+
+std::string LastRunEnding() { return g_runEnding; }
 
 DosStamp Today() {
   time_t now = host::Now();

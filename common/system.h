@@ -52,8 +52,10 @@ bool EnvironmentHas(std::string_view name);
 // those two the host's signal number in the low byte; a program that cannot
 // be started gives the DOS error (2, 5, 8, 11).
 // A DOS executable (an MZ .EXE, a .COM that is not a host executable) runs
-// in DOSBox (common/dosbox.h); the result is its exit code, 11 when it
-// cannot be started.
+// through the runner of DOS programs when one is set (SetDosRunner); the
+// result is its exit code, or the one DOSRUN gives when it did not end by
+// itself (124 time limit, 125 DOSBox failed, 126 cannot be started, 127 not
+// found).
 uint16_t RunProgram(std::string_view programFile, std::string_view tail);
 // The file of a DOS name is one the host runs as it is named, without a DOS
 // program's extension (an executable file on POSIX; never on Windows).
@@ -69,7 +71,8 @@ struct InsertedText {
 // Windows) with a tail such as "/C COPY A B"; on POSIX "/C text" becomes the
 // arguments -c and text, Windows gets the tail as it is. A COMSPEC without a
 // folder is looked for along PATH. On POSIX with COMSPEC unset, a "/C" text
-// whose first word is a batch file runs in DOSBox's command processor.
+// whose first word is a batch file goes to the runner of DOS programs, when
+// one is set (DOSBox's command processor runs it).
 // Each inserted piece reaches a host processor quoted as one word
 // (QuotedForCommandProcessor), so that none of it is taken as its syntax;
 // one that cannot be quoted safely starts nothing: the result is 5 and
@@ -83,6 +86,38 @@ bool CommandProcessorIsDos();
 // that its result cannot tell, as a line naming the program ("BC.COM cannot
 // be started: ..."); "" when nothing did.
 std::string LastRunProblem();
+// How the last run of a DOS program ended when it did not end by itself, in
+// a few words ("could not be started"); "" otherwise.
+std::string LastRunEnding();
+
+// DOS programs that this host cannot start itself. A program that starts
+// them gives the library a runner of them (dosbox/dosbox.h: through
+// DOSBox) before its first RunProgram; without one, every program file is
+// started as the host's own.
+enum class DosCommandKind {
+  Program,      // a DOS program file started with a command tail
+  Batch,        // a batch file run by DOSBox's command processor
+  CommandLine,  // a line for DOSBox's command processor (COPY, DEL, ...)
+};
+struct DosCommand {
+  DosCommandKind kind = DosCommandKind::Program;
+  // The DOS name of the program or batch file. For a command line, the file
+  // that its first word names when that is found on this host, else "".
+  std::string file;
+  // The command tail; for a command line, the whole line, or the rest of it
+  // after the first word when file is given.
+  std::string tail;
+};
+struct DosRunResult {
+  uint16_t result = 0;  // as RunProgram's
+  std::string problem;  // as LastRunProblem's
+  std::string ending;   // as LastRunEnding's
+};
+struct DosRunner {
+  bool (*isDosProgram)(std::string_view programFile) = nullptr;
+  DosRunResult (*run)(const DosCommand& command) = nullptr;
+};
+void SetDosRunner(const DosRunner& runner);
 
 // A file name written as one word of a command, so that it reaches the file
 // as it is. For the command processor, judged by its program's base name:

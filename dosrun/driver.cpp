@@ -36,7 +36,8 @@ constexpr std::string_view kUsagePage =
     "  TMPDIR          where the run's private temporary folder is made\n"
     "\n"
     "Exit codes: the program's (0-255); 2 usage; 124 time limit reached;\n"
-    "126 cannot be started; 127 no such program, or no DOSBox.\n";
+    "125 DOSBox failed; 126 cannot be started; 127 no such program or\n"
+    "command, or no DOSBox.\n";
 
 }  // namespace
 
@@ -50,7 +51,7 @@ bool PrepareCommand(RunState& state, std::string& message, int& exitCode) {
   }
   if (invocation.kind == Invocation::Kind::Program) {
     command.file = FindProgramFile(invocation.program, true);
-    state.shownName = command.file.empty() ? invocation.program : command.file;
+    state.shownName = command.file.empty() ? invocation.program : dos::NameOnDisk(command.file);
     if (command.file.empty()) {
       message = "dosrun: " + invocation.program + ": no such program (.COM, .EXE or .BAT) here or along PATH";
       exitCode = kExitNotFound;
@@ -62,7 +63,7 @@ bool PrepareCommand(RunState& state, std::string& message, int& exitCode) {
     } else if (dos::IsDosExecutable(command.file)) {
       command.kind = dos::DosCommandKind::Program;
     } else {
-      message = "dosrun: " + command.file + " is not a DOS program";
+      message = "dosrun: " + state.shownName + " is not a DOS program";
       exitCode = kExitNotStarted;
       return false;
     }
@@ -71,42 +72,40 @@ bool PrepareCommand(RunState& state, std::string& message, int& exitCode) {
 
   // A command line: its first word may name a batch file or a DOS program
   // that the host must make reachable; everything else is DOSBox's to read.
+  // A word that is neither its command nor a file found here ends the run
+  // before DOSBox starts, as DOS would end the line with "Bad command or
+  // file name".
   state.shownName = invocation.tail;
   const std::string& text = invocation.tail;
-  const size_t start = text.find_first_not_of(" \t");
-  const size_t end = std::min(text.find_first_of(" \t", start), text.size());
-  const std::string word = text.substr(start, end - start);
-  std::string rest = text.substr(end);
-  if (!rest.empty()) rest.erase(0, 1);
-  const std::string file = IsInternalCommand(word) ? std::string() : FindProgramFile(word, false);
+  const std::string word = FirstCommandWord(text);
+  const size_t at = text.find(word);
+  std::string rest = text.substr(at + word.size());
+  if (!rest.empty() && (rest[0] == ' ' || rest[0] == '\t')) rest.erase(0, 1);
+  const bool internal = IsInternalCommand(word);
+  const std::string file = internal ? std::string() : FindProgramFile(word, false);
   if (!file.empty() && ExtensionOf(file) == ".BAT") {
     command = {dos::DosCommandKind::Batch, file, rest};
   } else if (!file.empty() && dos::IsDosExecutable(file)) {
     command = {dos::DosCommandKind::CommandLine, file, rest};
-  } else {
+  } else if (!file.empty()) {
+    message = "dosrun: " + dos::NameOnDisk(file) + " is not a DOS program";
+    exitCode = kExitNotStarted;
+    return false;
+  } else if (internal) {
     command = {dos::DosCommandKind::CommandLine, "", text};
+  } else {
+    message = "dosrun: " + word + ": no such command, DOS program or batch file" +
+              (IsOnHostPath(word) ? " (one of that name is on this host's PATH, which DOSBox does not search)" : "");
+    exitCode = kExitNotFound;
+    return false;
   }
   return true;
 }
 
 int ExitCodeOf(const RunState& state, const dos::DosRunOutcome& outcome, std::string& message) {
-  message.clear();
-  switch (outcome.kind) {
-    case dos::DosRunOutcome::Kind::Ended: return outcome.exitCode;
-    case dos::DosRunOutcome::Kind::NotStarted:
-      if (outcome.noDosbox) {
-        message = "dosrun: " + outcome.reason;
-        return kExitNotFound;
-      }
-      message = "dosrun: " + state.shownName + " cannot be started: " + outcome.reason;
-      return kExitNotStarted;
-    case dos::DosRunOutcome::Kind::TimedOut:
-      message = "dosrun: " + state.shownName + " did not end within " + std::to_string(outcome.timeLimit) +
-                " seconds (DOSRUN_TIMEOUT); DOSBox was stopped";
-      return kExitTimeLimit;
-    case dos::DosRunOutcome::Kind::Interrupted: break;
-  }
-  return kExitNotStarted;
+  message = dos::OutcomeMessage(outcome, state.shownName);
+  if (!message.empty()) message.insert(0, "dosrun: ");
+  return dos::OutcomeExitCode(outcome);
 }
 
 void Run(RunState& state) {

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "common/dosbox.h"
+#include "dosbox/dosbox.h"
 #include "state.h"
 
 namespace dosrun {

@@ -1,6 +1,7 @@
 #include "program_search.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "common/files.h"
 #include "common/system.h"
@@ -12,11 +13,18 @@ namespace {
 
 constexpr std::string_view kProgramExtensions[] = {".COM", ".EXE", ".BAT"};
 
+// The commands of DOSBox's command processor, and the programs on its drive
+// Z:, which is its PATH.
 constexpr std::string_view kInternalCommands[] = {
-    "BREAK", "CALL", "CD",   "CHDIR", "CHOICE", "CLS",   "COPY", "CTTY",  "DATE",  "DEL",
-    "DIR",   "ECHO", "ERASE", "EXIT", "FOR",    "GOTO",  "IF",   "LH",    "LOADHIGH", "MD",
-    "MKDIR", "PATH", "PAUSE", "PROMPT", "RD",   "REM",   "REN",  "RENAME", "RMDIR", "SET",
-    "SHIFT", "TIME", "TYPE",  "VER",  "VERIFY", "VOL"};
+    "ATTRIB", "BREAK", "CALL",   "CD",   "CHDIR", "CHOICE",   "CLS",     "COPY",   "CTTY", "DATE",
+    "DEL",    "DELETE", "DIR",   "ECHO", "ERASE", "EXIT",     "FOR",     "GOTO",   "HELP", "IF",
+    "LH",     "LOADHIGH", "MD",  "MKDIR", "PATH", "PAUSE",    "PROMPT",  "RD",     "REM",  "REN",
+    "RENAME", "RMDIR",  "SET",   "SHIFT", "SUBST", "TIME",    "TYPE",    "VER",    "VERIFY", "VOL",
+    "BOOT",   "COMMAND", "CONFIG", "IMGMOUNT", "INTRO", "KEYB", "LOADFIX", "MEM",  "MIXER", "MOUNT",
+    "RESCAN"};
+// After a command's name, these end it as a blank does, as DOSBox reads a
+// line ("CD..", "ECHO.", "CD\\SRC", "COPY/B").
+constexpr std::string_view kNameEnds = "./\\=";
 
 bool HasFolder(std::string_view name) { return name.find_first_of("/\\:") != std::string_view::npos; }
 
@@ -43,9 +51,35 @@ std::string ExtensionOf(std::string_view name) {
 }
 
 bool IsInternalCommand(std::string_view word) {
-  const std::string upper = dos::UpperCase(word);
+  // A drive by itself ("A:") is a change of drive.
+  if (word.size() == 2 && word[1] == ':' && std::isalpha(static_cast<unsigned char>(word[0]))) return true;
+  // A name on DOSBox's own drive.
+  if (word.size() > 2 && dos::UpperCase(word.substr(0, 2)) == "Z:") return true;
+  const std::string upper = dos::UpperCase(word.substr(0, word.find_first_of(kNameEnds)));
   return std::find(std::begin(kInternalCommands), std::end(kInternalCommands), upper) !=
          std::end(kInternalCommands);
+}
+
+std::string FirstCommandWord(std::string_view line) {
+  const size_t start = line.find_first_not_of(" \t@");
+  if (start == std::string_view::npos) return {};
+  const size_t end = std::min(line.find_first_of(" \t<>|", start), line.size());
+  return std::string(line.substr(start, end - start));
+}
+
+bool IsOnHostPath(std::string_view word) {
+  if (word.empty() || HasFolder(word)) return false;
+  const std::string path = dos::EnvironmentValue("PATH");
+  const std::string_view separator = dos::PathListSeparator();
+  for (size_t from = 0; from <= path.size();) {
+    const size_t end = std::min(path.find(separator, from), path.size());
+    std::string folder = path.substr(from, end - from);
+    from = end + separator.size();
+    if (folder.empty()) continue;
+    if (folder.back() != '/' && folder.back() != '\\') folder += '/';
+    if (dos::FileExists(folder + std::string(word))) return true;
+  }
+  return false;
 }
 
 std::string FindProgramFile(std::string_view name, bool alongPath) {

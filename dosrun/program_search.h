@@ -11,9 +11,18 @@ namespace dosrun {
 // in each folder of PATH. "" when there is none.
 std::string FindProgramFile(std::string_view name, bool alongPath);
 
-// True for the first word of a command line that DOS's command processor
-// takes as one of its own commands (COPY, DEL, ...), before any file.
+// True for the first word of a command line that DOSBox's command processor
+// takes as one of its own commands (COPY, DEL, ...) or finds on its drive
+// Z: (MOUNT, ...), before any file; a change of drive ("A:") too.
 bool IsInternalCommand(std::string_view word);
+
+// The first word of a command line: after blanks and "@", up to a blank or
+// a redirection.
+std::string FirstCommandWord(std::string_view line);
+
+// A file of that name (as given) is in a folder of this host's PATH, which
+// DOSBox does not search.
+bool IsOnHostPath(std::string_view word);
 
 // The extension of the last component with its dot, in upper case, or "".
 std::string ExtensionOf(std::string_view name);

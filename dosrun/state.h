@@ -4,15 +4,16 @@
 #pragma once
 #include <string>
 
-#include "common/dosbox.h"
+#include "dosbox/dosbox.h"
 
 namespace dosrun {
 
 // Exit codes of DOSRUN's own; any other is the DOS program's.
 inline constexpr int kExitUsage = 2;
-inline constexpr int kExitTimeLimit = 124;
-inline constexpr int kExitNotStarted = 126;
-inline constexpr int kExitNotFound = 127;
+inline constexpr int kExitTimeLimit = dos::kExitTimeLimit;
+inline constexpr int kExitDosboxFailed = dos::kExitDosboxFailed;
+inline constexpr int kExitNotStarted = dos::kExitNotStarted;
+inline constexpr int kExitNotFound = dos::kExitNotFound;
 
 // The arguments: a DOS program with its command tail, or a line for DOSBox's
 // command processor (/C TEXT, or -c TEXT as the library hands a command to

@@ -84,9 +84,11 @@ std::string RefusedPlace(std::string_view name) {
 void ReportFailedCommand(std::string_view command, uint16_t result) {
   const int kind = result >> 8;
   const std::string code = std::to_string(result & 0xFF);
-  const std::string how = kind == 1   ? "ended by Ctrl-C (signal " + code + ")"
-                          : kind == 2 ? "ended by signal " + code
-                                      : "failed with exit code " + code;
+  const std::string ending = dos::LastRunEnding();
+  const std::string how = !ending.empty() ? ending
+                          : kind == 1     ? "ended by Ctrl-C (signal " + code + ")"
+                          : kind == 2     ? "ended by signal " + code
+                                          : "failed with exit code " + code;
   dos::WriteErrorLine("prjmaint: command " + how + ": " + std::string(command));
 }
 

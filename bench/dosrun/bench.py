@@ -7,7 +7,7 @@ Figures printed:
      by hand from the shell (dosbox with the same settings, the program's
      output redirected to a file), and dosrun alone; runs taken by turns,
      best and median of each, and the ratio of the medians (goal: at most
-     1.10).
+     1.05).
   2. The wall time of a 10-command build through PRJMAINT.
 
 usage: bench.py [--bin BUILD_DIR] [--runs N] [--dosbox PATH]
@@ -109,7 +109,7 @@ def main():
                             ("dosrun", "dosrun alone")):
             print(f"  {label:22s} best {min(times[name]):.3f} s   median {statistics.median(times[name]):.3f} s")
         ratio = statistics.median(times["prjmaint"]) / statistics.median(times["bare"])
-        print(f"  PRJMAINT / bare DOSBox (medians): {ratio:.3f}   (goal: at most 1.10)")
+        print(f"  PRJMAINT / bare DOSBox (medians): {ratio:.3f}   (goal: at most 1.05)")
 
         build = []
         for _ in range(3):

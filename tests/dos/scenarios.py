@@ -242,8 +242,63 @@ def example_build(scene):
     scene.check_clean()
 
 
+REPEATS = 40  # runs of each race case; the race showed in about half of them
+
+
+def every_byte(scene):
+    """The output is what the program wrote, never the zeros DOSBox puts in
+    the file before the bytes: TYPE of a file, and a program that ends its
+    output with a write of no bytes, each run many times."""
+    scene.program("ZEROWRIT.COM")
+    scene.write("W.TXT", b"world\r\n")
+    for args, expected in (([scene.tool("dosrun"), "/C", "type W.TXT"], b"world\r\n"),
+                           ([scene.tool("dosrun"), "ZEROWRIT"], b"hello\r\n")):
+        for attempt in range(REPEATS):
+            run = scene.run(args)
+            check(run.returncode == 0, f"{args[1:]}: exit code {run.returncode}, {run.stderr!r}")
+            check(run.stdout == expected, f"{args[1:]}, run {attempt + 1}: stdout {run.stdout!r}")
+    scene.check_clean()
+
+
+def nested_calls(scene):
+    """CALL comes back, two levels deep, with redirection inside the called
+    batch files; their output reaches standard output, and the exit code is
+    the last program's."""
+    scene.program("TAILEXIT.COM")
+    scene.write("B7.BAT", b"@ECHO OFF\r\nECHO one\r\nCALL B8 x\r\nECHO four\r\nTAILEXIT 3 five\r\n")
+    scene.write("B8.BAT", b"ECHO two %1\r\nCALL b9.bat\r\nECHO appended >>LOG.TXT\r\nECHO three\r\n")
+    scene.write("B9.BAT", b"ECHO deep\r\nTYPE LOG.TXT\r\nEXIT\r\nECHO not after EXIT\r\n")
+    expected = b"one\r\ntwo x\r\ndeep\r\nlog\r\nthree\r\nfour\r\n 3 five\r\n"
+    for args in (["B7"], ["/C", "B7"]):
+        scene.write("LOG.TXT", b"log\r\n")
+        run = scene.run([scene.tool("dosrun"), *args])
+        check(run.returncode == 3, f"{args}: exit code {run.returncode}, {run.stderr!r}")
+        check(run.stdout == expected, f"{args}: stdout {run.stdout!r}")
+        with open(os.path.join(scene.work, "LOG.TXT"), "rb") as f:
+            check(f.read() == b"log\r\nappended\r\n", f"{args}: LOG.TXT was not appended to")
+    scene.write("LOG.TXT", b"log\r\n")
+    scene.write("P.MAK", b"T:\r\n  B7\r\n")
+    run = scene.run([scene.tool("prjmaint"), "P.MAK"])
+    check(run.returncode == 1 and expected in run.stdout,
+          f"through PRJMAINT: exit code {run.returncode}, {run.stdout!r}")
+    check(run.stderr == b"prjmaint: command failed with exit code 3: B7\n", f"stderr {run.stderr!r}")
+    scene.check_clean()
+
+
+def prjmaint_time_limit(scene):
+    """PRJMAINT names the time limit as such, with dosrun's exit code."""
+    scene.program("FOREVER.COM")
+    scene.write("P.MAK", b"T:\r\n  FOREVER\r\n")
+    run = scene.run([scene.tool("prjmaint"), "P.MAK"], env={"DOSRUN_TIMEOUT": "2"})
+    check(run.returncode != 0, "the run went on after the time limit")
+    check(run.stderr == b"prjmaint: FOREVER.COM did not end within 2 seconds (DOSRUN_TIMEOUT); DOSBox was stopped\n"
+                        b"prjmaint: command did not end within 2 seconds (DOSRUN_TIMEOUT) (exit code 124): "
+                        b"FOREVER\n", f"stderr {run.stderr!r}")
+    scene.check_clean()
+
+
 SCENARIOS = {f.__name__: f for f in (dates, second_run, time_limit, ctrl_c, terminate, prjmaint_ctrl_c,
-                                     idle_input, example_build)}
+                                     idle_input, example_build, every_byte, nested_calls, prjmaint_time_limit)}
 
 
 def main():
@@ -253,7 +308,8 @@ def main():
     parser.add_argument("--source", default=os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
     parser.add_argument("scenario", choices=sorted(SCENARIOS))
     options = parser.parse_args()
-    needs = [os.path.join(options.helpers, name) for name in ("TAILEXIT.COM", "COPYFILE.EXE", "FOREVER.COM")]
+    needs = [os.path.join(options.helpers, name)
+             for name in ("TAILEXIT.COM", "COPYFILE.EXE", "FOREVER.COM", "ZEROWRIT.COM")]
     missing = [path for path in needs if not os.path.exists(path)]
     if not os.environ.get("DOSBOX") and not shutil.which("dosbox", path="/usr/bin:/bin"):
         missing.append("dosbox")

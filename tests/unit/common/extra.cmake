@@ -13,3 +13,7 @@ if(WIN32 AND CMAKE_CROSSCOMPILING_EMULATOR)
     set_tests_properties(common.console_on_a_terminal PROPERTIES TIMEOUT 120)
   endif()
 endif()
+
+# The library's runs of DOS programs are tested with the DOSBox runner given
+# to it.
+target_link_libraries(${unit_target} PRIVATE dosbox)

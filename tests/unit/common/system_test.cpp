@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "common/console.h"
-#include "common/dosbox.h"
+#include "dosbox/dosbox.h"
 #include "common/files.h"
 #include "common/system.h"
 #include "fixture.h"
@@ -327,6 +327,7 @@ TEST_F(Programs, WhyAProgramCannotBeStarted) {
   // and the batch file is never handed to /bin/sh.
   SetEnvironment("DOSBOX", Dir() + "/no-dosbox");
   SetEnvironment("COMSPEC", std::nullopt);
+  dos::SetDosRunner(dos::Runner());
   const std::string noDosbox = "cannot be started: DOSBOX names \"" + Dir() + "/no-dosbox\", which is not a program that can be run";
   const struct {
     const char* program;
@@ -338,17 +339,20 @@ TEST_F(Programs, WhyAProgramCannotBeStarted) {
       {"GARBAGE.EXE", 11, "GARBAGE.EXE cannot be started: it is not in a format that this host can run"},
       {"MISSING.EXE", 2, "MISSING.EXE cannot be started: file not found"},
       {"fine.sh", 4, ""},
-      {"TOOL.COM", 11, "TOOL.COM " + noDosbox},
+      {"TOOL.COM", 127, "TOOL.COM " + noDosbox},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(dos::RunProgram(c.program, ""), c.result) << c.program;
     EXPECT_EQ(dos::LastRunProblem(), c.problem) << c.program;
   }
-  EXPECT_EQ(dos::RunCommandProcessor("/C BUILD.BAT x"), 11);
+  EXPECT_EQ(dos::RunCommandProcessor("/C BUILD.BAT x"), 127);
   EXPECT_EQ(dos::LastRunProblem(), "BUILD.BAT " + noDosbox);
+  EXPECT_EQ(dos::LastRunEnding(), "found no DOSBox (exit code 127)");
   // Anything else still goes to /bin/sh.
   EXPECT_EQ(dos::RunCommandProcessor("/C exit 5"), 5);
   EXPECT_EQ(dos::LastRunProblem(), "");
+  EXPECT_EQ(dos::LastRunEnding(), "");
+  dos::SetDosRunner({});
 }
 
 // Every name goes through /bin/sh and through a program's tail as exactly

@@ -90,8 +90,17 @@ TEST_F(InFolder, ProgramSearch) {
     if (found.rfind(bin, 0) == 0) found.erase(0, bin.size());
     EXPECT_EQ(found, c.found) << c.name;
   }
-  for (const char* word : {"copy", "DEL", "Echo", "if", "call"}) EXPECT_TRUE(IsInternalCommand(word)) << word;
-  for (const char* word : {"BC", "copy.bat", "COPYX", ""}) EXPECT_FALSE(IsInternalCommand(word)) << word;
+  // DOSBox reads a command's name up to a blank, "/", "=", or a "." or "\\"
+  // after one of its commands; its drive Z: is its PATH.
+  for (const char* word : {"copy", "DEL", "Echo", "if", "call", "copy.bat", "cd..", "CD\\SRC", "echo.", "mount",
+                           "MEM", "a:", "Z:\\MEM", "lh"})
+    EXPECT_TRUE(IsInternalCommand(word)) << word;
+  for (const char* word : {"BC", "COPYX", "COPPY", "nasm", "A:\\X", ""}) EXPECT_FALSE(IsInternalCommand(word)) << word;
+  const struct {
+    const char* line;
+    const char* word;
+  } words[] = {{"copy a b", "copy"}, {"  @sort<A >B", "sort"}, {"TYPE|MORE", "TYPE"}, {"", ""}, {"@", ""}};
+  for (const auto& w : words) EXPECT_EQ(FirstCommandWord(w.line), w.word) << w.line;
 }
 
 TEST_F(InFolder, WhatDosboxIsGiven) {
@@ -117,8 +126,18 @@ TEST_F(InFolder, WhatDosboxIsGiven) {
       {"/C copy a b", true, DosCommandKind::CommandLine, "", "copy a b", 0, ""},
       {"/C build x >log", true, DosCommandKind::Batch, "build.BAT", "x >log", 0, ""},
       {"/C TOOL.COM 1 >log", true, DosCommandKind::CommandLine, "TOOL.COM", "1 >log", 0, ""},
-      {"/C HOST", true, DosCommandKind::CommandLine, "", "HOST", 0, ""},
-      {"/C OTHER", true, DosCommandKind::CommandLine, "", "OTHER", 0, ""},  // DOSBox's PATH, not ours
+      {"/C HOST", false, DosCommandKind::CommandLine, "", "", 126, "dosrun: HOST.COM is not a DOS program"},
+      // DOSBox searches its own PATH, not ours: a typo or a program of this
+      // host ends the run before DOSBox starts.
+      {"/C OTHER", false, DosCommandKind::CommandLine, "", "", 127,
+       "dosrun: OTHER: no such command, DOS program or batch file"},
+      {"/C COPPY a b", false, DosCommandKind::CommandLine, "", "", 127,
+       "dosrun: COPPY: no such command, DOS program or batch file"},
+      {"/C OTHER.EXE x", false, DosCommandKind::CommandLine, "", "", 127,
+       "dosrun: OTHER.EXE: no such command, DOS program or batch file (one of that name is on this host's PATH, "
+       "which DOSBox does not search)"},
+      {"/C @echo. >x", true, DosCommandKind::CommandLine, "", "@echo. >x", 0, ""},
+      {"/C TOOL<in.txt", true, DosCommandKind::CommandLine, "TOOL.COM", "<in.txt", 0, ""},
   };
   for (const auto& c : cases) {
     RunState state;
@@ -146,6 +165,7 @@ TEST(ExitCodes, HowTheRunEnded) {
     dos::DosRunOutcome outcome;
     int exitCode;
     const char* message;
+    const char* ending;  // PRJMAINT's words for it
   };
   auto outcome = [](Kind kind, int exitCode, const char* reason, bool noDosbox, int limit) {
     dos::DosRunOutcome o;
@@ -156,20 +176,31 @@ TEST(ExitCodes, HowTheRunEnded) {
     o.timeLimit = limit;
     return o;
   };
+  // Each way has words and an exit code of its own.
   const Case cases[] = {
-      {outcome(Kind::Ended, 0, "", false, 0), 0, ""},
-      {outcome(Kind::Ended, 1, "", false, 0), 1, ""},
-      {outcome(Kind::Ended, 255, "", false, 0), 255, ""},
-      {outcome(Kind::NotStarted, 0, "no DOSBox found: install the package dosbox", true, 0), 127,
-       "dosrun: no DOSBox found: install the package dosbox"},
-      {outcome(Kind::NotStarted, 0, "file not found", false, 0), 126, "dosrun: BC.EXE cannot be started: file not found"},
+      {outcome(Kind::Ended, 0, "", false, 0), 0, "", ""},
+      {outcome(Kind::Ended, 1, "", false, 0), 1, "", ""},
+      {outcome(Kind::Ended, 255, "", false, 0), 255, "", ""},
+      {outcome(Kind::NotFound, 0, "no DOSBox found: install the package dosbox", true, 0), 127,
+       "dosrun: no DOSBox found: install the package dosbox", "found no DOSBox (exit code 127)"},
+      {outcome(Kind::NotFound, 0, "file not found", false, 0), 127, "dosrun: BC.EXE cannot be started: file not found",
+       "was not found (exit code 127)"},
+      {outcome(Kind::NotStarted, 0, "its command tail is 127 characters long", false, 0), 126,
+       "dosrun: BC.EXE cannot be started: its command tail is 127 characters long",
+       "could not be started (exit code 126)"},
+      {outcome(Kind::DosboxFailed, 0, "DOSBox (/usr/bin/dosbox) ended by signal 11 before the command was done", false,
+               0),
+       125, "dosrun: BC.EXE: DOSBox (/usr/bin/dosbox) ended by signal 11 before the command was done",
+       "ended when DOSBox failed (exit code 125)"},
       {outcome(Kind::TimedOut, 0, "", false, 30), 124,
-       "dosrun: BC.EXE did not end within 30 seconds (DOSRUN_TIMEOUT); DOSBox was stopped"},
+       "dosrun: BC.EXE did not end within 30 seconds (DOSRUN_TIMEOUT); DOSBox was stopped",
+       "did not end within 30 seconds (DOSRUN_TIMEOUT) (exit code 124)"},
   };
   for (const Case& c : cases) {
     std::string message = "left over";
     EXPECT_EQ(ExitCodeOf(state, c.outcome, message), c.exitCode) << c.message;
     EXPECT_EQ(message, c.message);
+    EXPECT_EQ(dos::OutcomeEnding(c.outcome), c.ending);
   }
 }
 

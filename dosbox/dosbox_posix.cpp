@@ -1,0 +1,417 @@
+// Running DOSBox on a POSIX host: a private temporary folder (its drive), the
+// files of the plan, DOSBox started without window or sound in a process
+// group of its own, its output copied while it runs, and everything removed
+// again on every way out. Every call of the system goes through common/'s
+// host layer.
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "common/dos_names.h"
+#include "common/host.h"
+#include "common/text.h"
+#include "dosbox/dosbox.h"
+#include "dosbox/dosbox_plan.h"
+
+namespace dos {
+
+namespace {
+
+// How often, in milliseconds, the run looks at DOSBox, its output, the
+// signals and the clock.
+constexpr int kPollMilliseconds = 5;
+// How long DOSBox gets to end after being asked to, before it is killed.
+constexpr int kStopGraceMilliseconds = 2000;
+// How long an open standard input may stay silent before it counts as ended.
+constexpr double kInputIdleSeconds = 2.0;
+
+bool ReadWholeFile(const std::string& path, std::string& bytes) {
+  int handle = -1;
+  bool regular = false;
+  if (host::Open(path, host::Access::Read, handle, regular) != 0) return false;
+  bytes.clear();
+  char buffer[65536];
+  for (;;) {
+    size_t got = 0;
+    if (host::ReadAt(handle, static_cast<int64_t>(bytes.size()), buffer, sizeof buffer, got) != 0 || got == 0)
+      break;
+    bytes.append(buffer, got);
+  }
+  host::Close(handle);
+  return true;
+}
+
+bool WriteNewFile(const std::string& path, std::string_view bytes) {
+  int handle = -1;
+  bool regular = false;
+  if (host::Open(path, host::Access::CreateNew, handle, regular) != 0) return false;
+  const bool written = host::WriteAt(handle, 0, bytes.data(), bytes.size(), true) == 0;
+  return host::Close(handle) == 0 && written;
+}
+
+// The private folder of one run, made under TMPDIR (else /tmp) for this user
+// alone, and removed with all it holds when the run is over.
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string base;
+    if (!host::GetEnvironment("TMPDIR", base) || base.empty()) base = "/tmp";
+    while (base.size() > 1 && base.back() == '/') base.pop_back();
+    path_ = host::MakePrivateFolder(base, error_);
+  }
+  ~TempFolder() {
+    if (!path_.empty()) host::RemoveTree(path_);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::string& path() const { return path_; }
+  const std::string& error() const { return error_; }
+
+ private:
+  std::string path_;
+  std::string error_;
+};
+
+int TimeLimitSeconds() {
+  std::string value;
+  if (!host::GetEnvironment("DOSRUN_TIMEOUT", value)) return kDefaultDosTimeLimit;
+  char* end = nullptr;
+  const long seconds = std::strtol(value.c_str(), &end, 10);
+  if (end == value.c_str() || *end != '\0' || seconds <= 0) return kDefaultDosTimeLimit;
+  return seconds > INT_MAX / 2 ? INT_MAX / 2 : static_cast<int>(seconds);
+}
+
+// The DOSBox to use: DOSBOX (a path, or a name looked up along PATH), else
+// the first of the known names on PATH.
+bool FindDosbox(std::string& path, std::string& reason) {
+  std::string named;
+  if (host::GetEnvironment("DOSBOX", named) && !named.empty()) {
+    path = named.find('/') != std::string::npos ? named : host::FindOnPath(named);
+    if (!path.empty() && host::IsExecutableFile(path)) return true;
+    reason = "DOSBOX names \"" + named + "\", which is not a program that can be run";
+    return false;
+  }
+  for (const char* name : {"dosbox-x", "dosbox-staging", "dosbox"}) {
+    path = host::FindOnPath(name);
+    if (!path.empty()) return true;
+  }
+  reason = "no DOSBox found: install the package dosbox (or name one in DOSBOX)";
+  return false;
+}
+
+// An absolute host path; the last component stays as it is (a link keeps
+// its own name, which is the name DOS sees).
+bool AbsolutePath(const std::string& path, std::string& absolute) {
+  const size_t slash = path.rfind('/');
+  const std::string directory = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+  const std::string last = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (!host::RealFolder(directory, absolute)) return false;
+  if (absolute != "/") absolute += "/";
+  absolute += last;
+  return true;
+}
+
+std::vector<dosbox::Mount> MappedDrives() {
+  std::vector<dosbox::Mount> drives;
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    std::string value, folder;
+    if (!host::GetEnvironment(std::string("DOS_DRIVE_") + letter, value) || value.empty()) continue;
+    if (host::RealFolder(value, folder)) drives.push_back({letter, folder});
+  }
+  return drives;
+}
+
+// What ended the run early, if anything.
+struct Watch {
+  host::StopSignalsHeld& signals;
+  double deadline;
+  int signal = 0;
+  bool timedOut = false;
+
+  bool Due() {
+    if (signal == 0) signal = signals.Take();
+    if (signal == 0 && host::MonotonicSeconds() >= deadline) timedOut = true;
+    return signal != 0 || timedOut;
+  }
+};
+
+// Standard input, unless it is a terminal, saved whole into the file; false
+// (and nothing saved) when it is a terminal or the run was stopped meanwhile.
+// A pipe that stays open without a byte for kInputIdleSeconds counts as
+// ended, so that a caller's idle channel (ssh without -n, say) does not hold
+// every run until its time limit.
+bool SaveStandardInput(const std::string& path, Watch& watch) {
+  if (host::IsTerminal(0)) return false;
+  std::string bytes;
+  double lastByte = host::MonotonicSeconds();
+  for (;;) {
+    if (watch.Due()) return false;
+    char buffer[65536];
+    const int got = host::ReadStandardInputWithin(20, buffer, sizeof buffer);
+    if (got < 0) break;
+    if (got == 0) {
+      if (host::MonotonicSeconds() - lastByte >= kInputIdleSeconds) break;
+      continue;
+    }
+    lastByte = host::MonotonicSeconds();
+    bytes.append(buffer, static_cast<size_t>(got));
+  }
+  return WriteNewFile(path, bytes);
+}
+
+// Copies the output file to standard output as DOSBox writes it. DOSBox
+// makes the file longer (filled with zeros) before it writes the bytes
+// there, so while it runs only the bytes up to the last one that is not
+// zero are surely written; zeros after it wait for a byte behind them, or
+// for the end, when the rest comes from the final file.
+class OutputCopy {
+ public:
+  explicit OutputCopy(std::string path) : path_(std::move(path)) {}
+  ~OutputCopy() {
+    if (handle_ >= 0) host::Close(handle_);
+  }
+  OutputCopy(const OutputCopy&) = delete;
+  OutputCopy& operator=(const OutputCopy&) = delete;
+  // final: DOSBox has ended, the file is as it stays.
+  void Pass(bool final) {
+    bool regular = false;
+    if (handle_ < 0 && host::Open(path_, host::Access::Read, handle_, regular) != 0) handle_ = -1;
+    if (handle_ < 0) return;
+    char buffer[65536];
+    for (;;) {
+      size_t got = 0;
+      if (host::ReadAt(handle_, copied_, buffer, sizeof buffer, got) != 0 || got == 0) return;
+      const std::string_view bytes(buffer, got);
+      const size_t sure = final ? got : bytes.find_last_not_of('\0') + 1;  // npos + 1 is 0
+      if (sure > 0) host::WriteStandard(1, bytes.substr(0, sure));
+      copied_ += static_cast<int64_t>(sure);
+      if (sure < got) return;
+    }
+  }
+
+ private:
+  std::string path_;
+  int handle_ = -1;
+  int64_t copied_ = 0;
+};
+
+// DOSBox's environment: ours, but with the dummy drivers (no window, no
+// sound) and DOSBox's own settings files in the run's folder, not the
+// user's.
+std::vector<std::string> DosboxEnvironment(const std::string& folder) {
+  std::vector<std::string> environment;
+  for (const std::string& entry : host::Environment()) {
+    bool replaced = false;
+    for (std::string_view name : {"SDL_VIDEODRIVER=", "SDL_AUDIODRIVER=", "HOME=", "XDG_CONFIG_HOME="})
+      if (std::string_view(entry).substr(0, name.size()) == name) replaced = true;
+    if (!replaced) environment.push_back(entry);
+  }
+  environment.push_back("SDL_VIDEODRIVER=dummy");
+  environment.push_back("SDL_AUDIODRIVER=dummy");
+  environment.push_back("HOME=" + folder + "/home");
+  environment.push_back("XDG_CONFIG_HOME=" + folder + "/home");
+  return environment;
+}
+
+std::string LastLine(const std::string& path) {
+  std::string text;
+  if (!ReadWholeFile(path, text)) return {};
+  size_t end = text.size();
+  while (end > 0 && (text[end - 1] == '\n' || text[end - 1] == '\r' || text[end - 1] == ' ')) --end;
+  const size_t start = text.find_last_of("\r\n", end == 0 ? 0 : end - 1);
+  return text.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1));
+}
+
+DosRunOutcome Failed(DosRunOutcome::Kind kind, std::string reason) {
+  DosRunOutcome outcome;
+  outcome.kind = kind;
+  outcome.reason = std::move(reason);
+  return outcome;
+}
+
+DosRunOutcome NotStarted(std::string reason) { return Failed(DosRunOutcome::Kind::NotStarted, std::move(reason)); }
+
+// The host path of a DOS name that must be an existing file.
+bool HostFile(std::string_view dosName, std::string& path) {
+  const names::Resolved resolved = names::Resolve(dosName);
+  if (resolved.kind != names::Resolved::Kind::Path || host::KindOf(resolved.path) != host::PathKind::File)
+    return false;
+  return AbsolutePath(resolved.path, path);
+}
+
+std::string UpperExtension(std::string_view name) {
+  const size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos || name.find_first_of("/\\:", dot) != std::string_view::npos) return {};
+  return UpperCase(name.substr(dot));
+}
+
+// At most this many batch files run from copies in one run.
+constexpr size_t kMostBatchFiles = 32;
+
+// The copies of the batch file and of the batch files it names (CALL, or
+// control passed on), and theirs, as far as they are found here, into the
+// folder; false with the reason when one cannot be read or written.
+bool CopyBatchFiles(const std::string& batch, const dosbox::Plan& plan, bool input, const std::string& folder,
+                    std::string& failure) {
+  struct File {
+    std::string path, copyName, text;
+  };
+  std::vector<File> files = {{batch, plan.batchName, {}}};
+  dosbox::BatchCopies copies;
+  copies.tempDrive = plan.tempDrive;
+  copies.input = input;
+  for (size_t index = 0; index < files.size(); ++index) {
+    if (!ReadWholeFile(files[index].path, files[index].text)) {
+      failure = "the batch file " + files[index].copyName + " cannot be read";
+      return false;
+    }
+    // A copy: files grows below.
+    const std::string text = files[index].text.substr(0, files[index].text.find('\x1A'));
+    for (size_t from = 0; from < text.size();) {
+      const size_t end = std::min(text.find('\n', from), text.size());
+      const std::string word = UpperCase(dosbox::BatchNamedBy(std::string_view(text).substr(from, end - from)));
+      from = end + 1;
+      if (word.empty()) continue;
+      bool known = false;
+      for (const auto& entry : copies.names) known = known || entry.first == word;
+      std::string path;
+      if (known || !HostFile(word.find('.') == std::string::npos ? word + ".BAT" : word, path)) continue;
+      std::string copyName;
+      bool nameTaken = false;
+      for (const File& file : files) {
+        if (file.path == path) copyName = file.copyName;
+        nameTaken = nameTaken || file.copyName == UpperCase(path.substr(path.rfind('/') + 1));
+      }
+      if (copyName.empty()) {
+        if (files.size() >= kMostBatchFiles) continue;
+        copyName = nameTaken ? "QB" + std::to_string(files.size()) + ".BAT" : UpperCase(path.substr(path.rfind('/') + 1));
+        files.push_back({path, copyName, {}});
+      }
+      copies.names.emplace_back(word, copyName);
+    }
+  }
+  for (const File& file : files)
+    if (!WriteNewFile(folder + file.copyName, dosbox::BatchCopy(file.text, copies))) {
+      failure = "the temporary folder cannot be filled";
+      return false;
+    }
+  return true;
+}
+
+}  // namespace
+
+bool IsDosExecutable(std::string_view programFile) {
+  const std::string extension = UpperExtension(programFile);
+  if (extension != ".EXE" && extension != ".COM") return false;
+  std::string path;
+  if (!HostFile(programFile, path)) return false;
+  int handle = -1;
+  bool regular = false;
+  if (host::Open(path, host::Access::Read, handle, regular) != 0) return false;
+  char start[4] = {};
+  size_t got = 0;
+  const bool read = host::ReadAt(handle, 0, start, sizeof start, got) == 0;
+  host::Close(handle);
+  if (!read) return false;
+  const std::string_view bytes(start, got);
+  if (extension == ".EXE") return bytes.substr(0, 2) == "MZ" || bytes.substr(0, 2) == "ZM";
+  return bytes != "\x7f" "ELF" && bytes.substr(0, 2) != "#!";
+}
+
+DosRunOutcome RunInDosbox(const DosCommand& command) {
+  std::string dosbox, reason;
+  if (!FindDosbox(dosbox, reason)) {
+    DosRunOutcome outcome = Failed(DosRunOutcome::Kind::NotFound, reason);
+    outcome.noDosbox = true;
+    return outcome;
+  }
+
+  dosbox::Request request;
+  request.mode = command.kind;
+  request.tail = command.tail;
+  if (!command.file.empty() && !HostFile(command.file, request.program))
+    return Failed(DosRunOutcome::Kind::NotFound, "file not found");
+  if (!host::CurrentFolder(request.currentDirectory)) return NotStarted("the current folder cannot be named");
+  request.drives = MappedDrives();
+  // The search lists of DOS compilers and linkers, written as DOS names.
+  for (const char* name : {"LIB", "INCLUDE"}) {
+    std::string value;
+    if (host::GetEnvironment(name, value) && !value.empty()) request.environment.push_back(name + ("=" + value));
+  }
+  const dosbox::Plan plan = dosbox::MakePlan(request);
+  if (!plan.failure.empty()) return NotStarted(plan.failure);
+
+  const int limit = TimeLimitSeconds();
+  // Declared in this order, the folder is gone before held signals arrive.
+  host::StopSignalsHeld signals;
+  TempFolder folder;
+  if (folder.path().empty()) return NotStarted("no temporary folder can be made: " + folder.error());
+  if (folder.path().find_first_of("\"\r\n") != std::string::npos)
+    return NotStarted("TMPDIR names a folder that DOSBox cannot mount");
+  Watch watch{signals, host::MonotonicSeconds() + limit};
+  const std::string& root = folder.path();
+  const std::string drive = root + "/drive";
+  int made = host::MakeFolder(drive);
+  if (made == 0) made = host::MakeFolder(root + "/home");
+  if (made == 0 && command.kind == DosCommandKind::Batch) made = host::MakeFolder(drive + "/B");
+  if (made != 0) return NotStarted("the temporary folder cannot be filled");
+  const bool input = SaveStandardInput(drive + "/IN", watch);
+  if (command.kind == DosCommandKind::Batch) {
+    std::string failure;
+    if (!CopyBatchFiles(request.program, plan, input, drive + "/B/", failure)) return NotStarted(failure);
+  }
+  if (!WriteNewFile(root + "/dosbox.conf", dosbox::Configuration(plan, drive)) ||
+      !WriteNewFile(drive + "/RUN.BAT", dosbox::OuterBatch(plan, input)) ||
+      (plan.batchName.empty() && !WriteNewFile(drive + "/CMD.BAT", dosbox::CommandBatch(plan))))
+    return NotStarted("the temporary folder cannot be filled");
+
+  DosRunOutcome outcome;
+  if (!watch.Due()) {
+    host::Background child;
+    std::string failure;
+    if (!host::StartBackground(dosbox, {"-conf", root + "/dosbox.conf"}, DosboxEnvironment(root),
+                               root + "/dosbox.log", child, failure))
+      return Failed(DosRunOutcome::Kind::DosboxFailed, "DOSBox (" + dosbox + ") cannot be started: " + failure);
+    OutputCopy output(drive + "/OUT");
+    bool ended = false;
+    while (!ended) {
+      ended = host::Ended(child, false);
+      output.Pass(ended);
+      if (!ended && watch.Due()) {
+        host::Stop(child, kStopGraceMilliseconds);
+        output.Pass(true);
+        break;
+      }
+      if (!ended) host::Pause(kPollMilliseconds);
+    }
+    if (ended) {
+      std::string done, rc;
+      if (!ReadWholeFile(drive + "/DONE", done)) {
+        const std::string last = LastLine(root + "/dosbox.log");
+        const std::string how = child.byCode ? "with exit code " + std::to_string(child.code)
+                                             : "by signal " + std::to_string(child.code);
+        return Failed(DosRunOutcome::Kind::DosboxFailed, "DOSBox (" + dosbox + ") ended " + how +
+                                                             " before the command was done" +
+                                                             (last.empty() ? std::string() : ": " + last));
+      }
+      outcome.kind = DosRunOutcome::Kind::Ended;
+      // No exit code after a batch file that left by another way: the
+      // command processor's own, 0.
+      if (ReadWholeFile(drive + "/RC", rc) && !dosbox::ParseExitCode(rc, outcome.exitCode)) outcome.exitCode = 0;
+      return outcome;
+    }
+  }
+  if (watch.signal != 0) {
+    outcome.kind = DosRunOutcome::Kind::Interrupted;
+    outcome.signal = watch.signal;
+  } else {
+    outcome.kind = DosRunOutcome::Kind::TimedOut;
+    outcome.timeLimit = limit;
+    outcome.signal = host::TerminationSignal();
+  }
+  return outcome;
+}
+
+}  // namespace dos

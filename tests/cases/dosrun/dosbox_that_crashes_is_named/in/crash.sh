@@ -1,0 +1,3 @@
+#!/bin/sh
+echo "Exit to error: CPU:Illegal instruction"
+kill -SEGV $$

@@ -1,0 +1,3 @@
+T:
+  COPPY A.TXT B.TXT
+  echo not reached

@@ -1,0 +1,2 @@
+T:
+  TAILEXIT 0

@@ -1,0 +1,2 @@
+SORTED.TXT: FRUIT.TXT
+  readline < FRUIT.TXT > SORTED.TXT
