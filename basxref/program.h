@@ -19,9 +19,6 @@ constexpr int kFirstIncludeFile = 2;
 constexpr int kIncludeDepth = 8;  // files 2 to 9
 constexpr int kDatabaseFile = 10;
 
-// The longest name a symbol record holds; NUMSHEAR compares no more.
-constexpr size_t kNameLength = 40;
-
 // Where a text stands: file 0 is the module's own file, file k its k-th
 // include file; lines are the library's text lines, counted from 1.
 struct Place {

@@ -9,6 +9,7 @@
 #include "common/system.h"
 #include "common/text.h"
 #include "cross_reference.h"
+#include "objectdb/object_database.h"
 
 namespace basxref {
 
@@ -48,7 +49,7 @@ void LineStartWord(std::string_view line, std::string& word) {
   if (line.empty() || IsBlank(line[0])) return;
   size_t end = 0;
   while (end < line.size() && !IsBlank(line[end])) ++end;
-  if (end > kNameLength) return;
+  if (end > objectdb::kNameLength) return;
   const std::string_view first = line.substr(0, end);
   bool digits = true;
   for (char c : first) digits = digits && c >= '0' && c <= '9';
@@ -110,7 +111,7 @@ void KeepAll(Module& module, uint16_t why, const std::string& reason) {
 }
 
 void NoteName(Module& module, std::string_view written, const Place& place, bool constant) {
-  char upper[kNameLength + 8];
+  char upper[objectdb::kNameLength + 8];
   const size_t length = std::min(written.size(), sizeof upper);
   for (size_t i = 0; i < length; ++i) upper[i] = UpperLetter(written[i]);
   bool added = false;
@@ -182,7 +183,7 @@ void TakeFindings(ReadContext& context, const LineFindings& f, const Place& plac
     }
     if (f.mayContinue) label.keptFor |= kKeptMayContinue;
     if (f.procedure == ProcedureEvent::Begins) label.keptFor |= kKeptOnProcedureLine;
-    if (f.label.size() > kNameLength) label.keptFor |= kKeptTooLong;
+    if (f.label.size() > objectdb::kNameLength) label.keptFor |= kKeptTooLong;
     module.labels.push_back(label);
     AddToGroup(module, module.labels.size() - 1);
   }

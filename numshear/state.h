@@ -8,13 +8,14 @@
 #include <string_view>
 #include <vector>
 
+#include "objectdb/object_database.h"
+
 namespace numshear {
 
 constexpr int kDatabaseRecords = 1;  // symbol records, read at computed positions
 constexpr int kModuleFile = 2;
 constexpr int kDatabaseList = 3;  // the symbol list, read in sequence
 
-constexpr int32_t kRecordSize = 58;
 constexpr int32_t kBlockSize = 16384;              // a block of the text buffer
 constexpr int32_t kBlockText = kBlockSize - 2;     // what is left after its used count
 
@@ -36,8 +37,8 @@ struct Numshear {
 
   // The module pass: a field whose read fails keeps its previous bytes.
   int32_t entryIndex = 1;
-  std::string listEntry = std::string(4, '\0');
-  std::string record = std::string(kRecordSize, '\0');
+  std::string listEntry = std::string(objectdb::kListEntrySize, '\0');
+  std::string record = std::string(objectdb::kRecordSize, '\0');
 
   TextBuffer text;
   int64_t capacity = 0;  // in 64 bits, as the lengths it is compared with
