@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "program.h"
+#include "state.h"
 
 namespace basxref {
 

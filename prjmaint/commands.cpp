@@ -7,7 +7,6 @@
 #include "common/system.h"
 #include "common/text.h"
 #include "description.h"
-#include "driver.h"
 #include "macros.h"
 #include "tokens.h"
 

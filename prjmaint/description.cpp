@@ -4,7 +4,6 @@
 #include "common/errors.h"
 #include "common/files.h"
 #include "common/text.h"
-#include "driver.h"
 #include "macros.h"
 #include "tokens.h"
 

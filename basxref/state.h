@@ -1,6 +1,7 @@
-// BASXREF's program-wide state: the modules named, what was read in each
-// of them and the database to write. main owns the one instance and hands
-// it down.
+// BASXREF's program-wide state: its arguments (the modules named, the
+// module lists, the listing switch, the database to write), what was read in
+// each module, its file numbers and the way it stops. main owns the one
+// instance and hands it down.
 #pragma once
 #include <cstdint>
 #include <deque>
