@@ -15,7 +15,6 @@ namespace basxref {
 
 namespace {
 
-constexpr int16_t kInputPastEnd = 62;
 constexpr unsigned char kFastLoadMark = 0xFC;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
@@ -252,7 +251,7 @@ void ReadFile(ReadContext& context, const std::string& name, int32_t fileIndex, 
     const bool atEnd = dos::AtEnd(number);
     if (dos::LastError() == 0 && !atEnd) dos::ReadLine(number, line);
     const int16_t error = dos::LastError();
-    if (error != 0 && error != kInputPastEnd) {
+    if (dos::IsReadFailure(error)) {
       if (fileIndex == 0) StopOnFile("read", name);
       ReadFailure(context, name, fileIndex, " cannot be read: " + dos::ErrorMessage(error));
       break;

@@ -32,7 +32,7 @@ bool OpenValidDatabase(const std::string& name) {
     dos::OpenFile(name, kDatabaseRecords, dos::OpenMode::Binary);
     if (dos::LastError() == 0) {
       dos::ReadBytes(kDatabaseRecords, signature);
-      if (IsReadFailure(dos::LastError())) StopOnReadError(name);
+      if (dos::IsReadFailure(dos::LastError())) StopOnReadError(name);
     }
   }
   if (signature == objectdb::kSignature) return true;
@@ -43,7 +43,7 @@ bool OpenValidDatabase(const std::string& name) {
 // A read of the database that failed (a short one is a damaged database,
 // read as it stands).
 void CheckDatabaseRead(const Numshear& state) {
-  if (IsReadFailure(dos::LastError())) StopOnReadError(state.databaseName);
+  if (dos::IsReadFailure(dos::LastError())) StopOnReadError(state.databaseName);
 }
 
 // A header field read into its place in image; a read that fails leaves

@@ -144,7 +144,7 @@ bool TextAfterEnd(const std::string& name) {
     if (chunk.find_first_not_of(kCtrlZ) != std::string::npos) return true;
     if (!whole) {
       // A short read is the end of the file only when nothing failed.
-      if (!dos::AtEnd(kModuleFile) && IsReadFailure(dos::LastError())) StopOnReadError(name);
+      if (!dos::AtEnd(kModuleFile) && dos::IsReadFailure(dos::LastError())) StopOnReadError(name);
       return false;
     }
   }
@@ -244,7 +244,7 @@ void ProcessModule(Numshear& state, int module) {
     // Such a line fits in no block either; going on would rewrite the
     // module without it.
     if (dos::LastError() == kLineTooLong) StopProgram("Not enough memory!");
-    if (IsReadFailure(dos::LastError())) StopOnReadError(name);
+    if (dos::IsReadFailure(dos::LastError())) StopOnReadError(name);
     // More text than the length told: the file grew while it was read. It
     // is not the text whose size was checked.
     taken += static_cast<int64_t>(line.size());

@@ -55,8 +55,8 @@ std::string Quoted(std::string_view name);
 
 // A failed read of the module or the database (not its end): whatever was
 // read cannot be trusted, so the program stops before it changes anything
-// more. The message, on standard error, names the file and the error.
-bool IsReadFailure(int16_t error);
+// more (dos::IsReadFailure tells it from the end). The message, on standard
+// error, names the file and the error.
 [[noreturn]] void StopOnReadError(std::string_view name);
 
 }  // namespace numshear
