@@ -65,7 +65,7 @@ bool IsPlainFileName(std::string_view line) {
     if (c < 0x20 || c == ' ' || c == 0x7F) return false;
     if (std::string_view("\"*?<>|=;,+@").find(static_cast<char>(c)) != std::string_view::npos) return false;
     if (c == ':') {
-      const bool drive = i == 1 && ((line[0] >= 'A' && line[0] <= 'Z') || (line[0] >= 'a' && line[0] <= 'z'));
+      const bool drive = i == 1 && dos::IsLetter(line[0]);
       if (!drive || line.size() == 2) return false;
     }
   }

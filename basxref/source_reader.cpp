@@ -59,7 +59,7 @@ void LineStartWord(std::string_view line, std::string& word) {
 bool SameWord(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
-    if (UpperLetter(a[i]) != UpperLetter(b[i])) return false;
+    if (dos::UpperChar(a[i]) != dos::UpperChar(b[i])) return false;
   return true;
 }
 
@@ -112,7 +112,7 @@ void KeepAll(Module& module, uint16_t why, const std::string& reason) {
 void NoteName(Module& module, std::string_view written, const Place& place, bool constant) {
   char upper[objectdb::kNameLength + 8];
   const size_t length = std::min(written.size(), sizeof upper);
-  for (size_t i = 0; i < length; ++i) upper[i] = UpperLetter(written[i]);
+  for (size_t i = 0; i < length; ++i) upper[i] = dos::UpperChar(written[i]);
   bool added = false;
   const int32_t index =
       module.nameIndex.FindOrAdd(std::string_view(upper, length), static_cast<int32_t>(module.names.size()), added);

@@ -243,8 +243,7 @@ bool IsValidFileName(std::string_view name) {
     if (static_cast<unsigned char>(c) < '!' || kForbidden.find(c) != std::string_view::npos)
       return false;
     if (c == ':') {
-      const bool letterBefore = (before >= 'A' && before <= 'Z') || (before >= 'a' && before <= 'z');
-      if (i != 1 || !letterBefore) return false;
+      if (i != 1 || !dos::IsLetter(before)) return false;
     }
     if (IsSeparator(c)) {
       if (IsSeparator(before)) return false;
@@ -259,12 +258,11 @@ bool IsValidFileName(std::string_view name) {
 }
 
 std::string_view BasicNameFault(std::string_view name) {
-  const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
   const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
   const std::string_view body = !name.empty() && name.back() == '$' ? name.substr(0, name.size() - 1) : name;
-  if (body.empty() || !isLetter(body.front()) ||
+  if (body.empty() || !dos::IsLetter(body.front()) ||
       !std::all_of(body.begin(), body.end(),
-                   [&](char c) { return isLetter(c) || isDigit(c) || c == '.'; }))
+                   [&](char c) { return dos::IsLetter(c) || isDigit(c) || c == '.'; }))
     return "a name begins with a letter and holds only letters, digits and periods!";
   if (name.size() > kLongestBasicName) return "a name holds at most 40 characters!";
   if (dos::UpperCase(body.substr(0, 2)) == "FN") return "a name that begins with FN calls a DEF FN function!";
