@@ -3,6 +3,7 @@
 #include <charconv>
 #include <vector>
 
+#include "common/text.h"
 
 namespace bassplit {
 
@@ -28,7 +29,7 @@ Switch SwitchOf(std::string_view word) {
   // /F also in the host's forms, as a user of this host types it.
   if (word == "-f" || word == "--force") return Switch::Force;
   if (word.size() < 2 || word[0] != '/') return Switch::None;
-  const char letter = static_cast<char>(word[1] & ~0x20);
+  const char letter = dos::UpperChar(word[1]);
   if (word.size() == 2) {
     switch (letter) {
       case 'L': return Switch::List;

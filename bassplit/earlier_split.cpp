@@ -21,7 +21,7 @@ void CompareWithEarlier(Bassplit& state, std::string_view piece) {
   std::string earlier(piece.size(), '\0');
   dos::ReadBytes(kEarlierSplitFile, earlier);
   const int16_t error = dos::LastError();
-  if (error == kInputPastEnd) {
+  if (error == dos::kInputPastEnd) {
     state.earlierDiffers = true;  // the earlier file is shorter
   } else if (error != 0) {
     state.earlierError = error;

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstring>
 
+#include "common/text.h"
+
 namespace bassplit {
 
 namespace {
@@ -36,7 +38,7 @@ constexpr std::array<bool, 256> kStops = [] {
 bool IsKeyword(std::string_view word, std::string_view keyword) {
   if (word.size() != keyword.size()) return false;
   for (size_t i = 0; i < word.size(); ++i)
-    if ((word[i] & ~0x20) != keyword[i]) return false;
+    if (dos::UpperChar(word[i]) != keyword[i]) return false;
   return true;
 }
 

@@ -15,7 +15,7 @@ int16_t ReadPhysicalLine(Bassplit& state, std::string& into) {
   dos::ReadLine(kSourceFile, into);
   const int16_t error = dos::LastError();
   ++state.physicalLines;
-  if (error == kInputPastEnd) {
+  if (error == dos::kInputPastEnd) {
     state.sourceEnded = true;
     return 0;
   }

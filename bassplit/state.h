@@ -15,9 +15,6 @@ constexpr int kSplitFile = 2;
 // The split file as it stands before the run, read to compare.
 constexpr int kEarlierSplitFile = 3;
 
-// "Input past end": a read found the end of the data (or a Ctrl-Z).
-constexpr int16_t kInputPastEnd = 62;
-
 // REJOIN's record numbers are 16-bit and only positive ones apply.
 constexpr int32_t kLastNumberedLine = 32767;
 

@@ -9,7 +9,6 @@ namespace basxref {
 
 namespace {
 
-constexpr int16_t kInputPastEnd = 62;
 
 bool IsSwitch(std::string_view word) {
   return word.size() == 2 && (word[0] == '/' || word[0] == '-') && (word[1] == 'L' || word[1] == 'l');
@@ -38,7 +37,7 @@ void ReadModuleList(Basxref& state, const std::string& list) {
   while (!dos::AtEnd(kListFile)) {
     dos::ReadLine(kListFile, line);
     const int16_t error = dos::LastError();
-    if (error != 0 && error != kInputPastEnd) StopOnFile("read", list);
+    if (dos::IsReadFailure(error)) StopOnFile("read", list);
     ++number;
     const std::string name = dos::TrimRight(line);
     if (name.empty()) continue;
@@ -66,7 +65,7 @@ bool IsPlainFileName(std::string_view line) {
     if (c < 0x20 || c == ' ' || c == 0x7F) return false;
     if (std::string_view("\"*?<>|=;,+@").find(static_cast<char>(c)) != std::string_view::npos) return false;
     if (c == ':') {
-      const bool drive = i == 1 && ((line[0] >= 'A' && line[0] <= 'Z') || (line[0] >= 'a' && line[0] <= 'z'));
+      const bool drive = i == 1 && dos::IsLetter(line[0]);
       if (!drive || line.size() == 2) return false;
     }
   }

@@ -34,7 +34,7 @@ bool SameKey(std::string_view name, std::string_view key) {
   const std::string_view text = KeyText(name);
   if (text.size() != key.size()) return false;
   for (size_t i = 0; i < text.size(); ++i)
-    if (UpperLetter(text[i]) != key[i]) return false;
+    if (dos::UpperChar(text[i]) != key[i]) return false;
   return true;
 }
 

@@ -1,7 +1,7 @@
 // Counting: every reference is given to the label it reaches, and every
 // label that NUMSHEAR must not remove gets a count of at least 2.
 #pragma once
-#include "program.h"
+#include "state.h"
 
 namespace basxref {
 

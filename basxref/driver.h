@@ -1,7 +1,7 @@
 // BASXREF's run from start to end: banner, arguments, the modules, the
 // counts, the report and the database.
 #pragma once
-#include "program.h"
+#include "state.h"
 
 namespace basxref {
 

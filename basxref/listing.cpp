@@ -3,6 +3,7 @@
 #include "common/console.h"
 #include "common/text.h"
 #include "cross_reference.h"
+#include "objectdb/object_database.h"
 
 namespace basxref {
 
@@ -84,7 +85,7 @@ std::string KeptText(const Module& module, const Label& label) {
   add(kKeptEarlierLine, "line " + std::to_string(label.earlierLine) + " begins the same way");
   add(kKeptMayContinue, "the line before may go on in its line");
   add(kKeptOnProcedureLine, "it stands on a SUB or FUNCTION line");
-  add(kKeptTooLong, "it is longer than " + std::to_string(kNameLength) + " characters");
+  add(kKeptTooLong, "it is longer than " + std::to_string(objectdb::kNameLength) + " characters");
   return text;
 }
 

@@ -1,7 +1,7 @@
 // What BASXREF tells: a line for each module, and with /L the readable
 // cross-reference listing of every label.
 #pragma once
-#include "program.h"
+#include "state.h"
 
 namespace basxref {
 

@@ -11,8 +11,7 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool IsNameChar(char c) { return IsLetter(c) || IsDigit(c) || c == '.'; }
+bool IsNameChar(char c) { return dos::IsLetter(c) || IsDigit(c) || c == '.'; }
 bool IsTypeSuffix(char c) {
   return c == '%' || c == '&' || c == '!' || c == '#' || c == '$' || c == '@';
 }
@@ -20,8 +19,7 @@ bool HasSuffix(std::string_view word) { return !word.empty() && IsTypeSuffix(wor
 
 void UpperInto(std::string_view text, std::string& upper) {
   upper.assign(text);
-  for (char& c : upper)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  for (char& c : upper) c = dos::UpperChar(c);
 }
 
 bool AllDigits(std::string_view text) {
@@ -126,10 +124,7 @@ void Scanner::EndStatement(LineFindings& f) {
 
 Scanner::Action Scanner::Word(std::string_view word, LineFindings& f) {
   const size_t length = std::min(word.size(), sizeof upperBuffer_);
-  for (size_t i = 0; i < length; ++i) {
-    const char c = word[i];
-    upperBuffer_[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-  }
+  for (size_t i = 0; i < length; ++i) upperBuffer_[i] = dos::UpperChar(word[i]);
   upper_ = std::string_view(upperBuffer_, length);
   const Keyword keyword = FindKeyword(upper_);
   ResolvePending(f, keyword == Keyword::Else, false);
@@ -328,7 +323,7 @@ void Scanner::ScanLabel(std::string_view line, size_t& at, LineFindings& f) {
   size_t end = from;
   if (from < line.size() && IsDigit(line[from])) {
     while (end < line.size() && IsDigit(line[end])) ++end;
-  } else if (from < line.size() && IsLetter(line[from])) {
+  } else if (from < line.size() && dos::IsLetter(line[from])) {
     while (end < line.size() && IsNameChar(line[end])) ++end;
     if (end >= line.size() || line[end] != ':') return;
     std::string upper;
@@ -398,7 +393,7 @@ void Scanner::ScanLine(std::string_view line, LineFindings& f) {
       continued_ = true;
       break;
     }
-    if (IsLetter(c)) {
+    if (dos::IsLetter(c)) {
       size_t end = at;
       while (end < n && IsNameChar(line[end])) ++end;
       if (end < n && IsTypeSuffix(line[end])) ++end;
@@ -419,7 +414,7 @@ void Scanner::ScanLine(std::string_view line, LineFindings& f) {
       while (end < n && IsDigit(line[end])) ++end;
       // Where a label may stand, digits run into a word ("100ELSE") are the
       // label and the word goes on by itself.
-      if (end > at && end < n && IsLetter(line[end]) &&
+      if (end > at && end < n && dos::IsLetter(line[end]) &&
           (expect_ == Expect::Label || expect_ == Expect::OptionalLabel || expect_ == Expect::ThenTarget)) {
         Number(true, line.substr(at, end - at), f);
         at = end;

@@ -9,12 +9,12 @@
 #include "common/system.h"
 #include "common/text.h"
 #include "cross_reference.h"
+#include "objectdb/object_database.h"
 
 namespace basxref {
 
 namespace {
 
-constexpr int16_t kInputPastEnd = 62;
 constexpr unsigned char kFastLoadMark = 0xFC;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
@@ -48,7 +48,7 @@ void LineStartWord(std::string_view line, std::string& word) {
   if (line.empty() || IsBlank(line[0])) return;
   size_t end = 0;
   while (end < line.size() && !IsBlank(line[end])) ++end;
-  if (end > kNameLength) return;
+  if (end > objectdb::kNameLength) return;
   const std::string_view first = line.substr(0, end);
   bool digits = true;
   for (char c : first) digits = digits && c >= '0' && c <= '9';
@@ -59,7 +59,7 @@ void LineStartWord(std::string_view line, std::string& word) {
 bool SameWord(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
-    if (UpperLetter(a[i]) != UpperLetter(b[i])) return false;
+    if (dos::UpperChar(a[i]) != dos::UpperChar(b[i])) return false;
   return true;
 }
 
@@ -110,9 +110,9 @@ void KeepAll(Module& module, uint16_t why, const std::string& reason) {
 }
 
 void NoteName(Module& module, std::string_view written, const Place& place, bool constant) {
-  char upper[kNameLength + 8];
+  char upper[objectdb::kNameLength + 8];
   const size_t length = std::min(written.size(), sizeof upper);
-  for (size_t i = 0; i < length; ++i) upper[i] = UpperLetter(written[i]);
+  for (size_t i = 0; i < length; ++i) upper[i] = dos::UpperChar(written[i]);
   bool added = false;
   const int32_t index =
       module.nameIndex.FindOrAdd(std::string_view(upper, length), static_cast<int32_t>(module.names.size()), added);
@@ -182,7 +182,7 @@ void TakeFindings(ReadContext& context, const LineFindings& f, const Place& plac
     }
     if (f.mayContinue) label.keptFor |= kKeptMayContinue;
     if (f.procedure == ProcedureEvent::Begins) label.keptFor |= kKeptOnProcedureLine;
-    if (f.label.size() > kNameLength) label.keptFor |= kKeptTooLong;
+    if (f.label.size() > objectdb::kNameLength) label.keptFor |= kKeptTooLong;
     module.labels.push_back(label);
     AddToGroup(module, module.labels.size() - 1);
   }
@@ -251,7 +251,7 @@ void ReadFile(ReadContext& context, const std::string& name, int32_t fileIndex, 
     const bool atEnd = dos::AtEnd(number);
     if (dos::LastError() == 0 && !atEnd) dos::ReadLine(number, line);
     const int16_t error = dos::LastError();
-    if (error != 0 && error != kInputPastEnd) {
+    if (dos::IsReadFailure(error)) {
       if (fileIndex == 0) StopOnFile("read", name);
       ReadFailure(context, name, fileIndex, " cannot be read: " + dos::ErrorMessage(error));
       break;

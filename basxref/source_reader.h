@@ -2,7 +2,7 @@
 // text files, the $INCLUDE files they name, and what the scanner finds in
 // every line, gathered into the module.
 #pragma once
-#include "program.h"
+#include "state.h"
 
 namespace basxref {
 

@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "common/text.h"
+
 namespace basxref {
 
 namespace {
@@ -36,7 +38,7 @@ uint64_t TextIndex::Hash(std::string_view key) {
 uint64_t UpperHash(std::string_view text, uint64_t seed) {
   uint64_t hash = 1469598103934665603ULL ^ seed;  // FNV-1a
   for (char c : text) {
-    hash ^= static_cast<unsigned char>(UpperLetter(c));
+    hash ^= static_cast<unsigned char>(dos::UpperChar(c));
     hash *= 1099511628211ULL;
   }
   return hash ^ (hash >> 29);

@@ -18,9 +18,6 @@ namespace basxref {
 uint32_t AppendCounted(std::string& texts, std::string_view text);
 std::string_view CountedAt(std::string_view texts, uint32_t offset);
 
-// ASCII upper case, as the names and labels of a source are compared.
-inline char UpperLetter(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
 // A hash of the text in upper case, so that spellings that differ only in
 // case hash alike; seed tells apart texts of different kinds.
 uint64_t UpperHash(std::string_view text, uint64_t seed = 0);

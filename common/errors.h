@@ -43,6 +43,12 @@ enum RawCode : int {
   kRawNotRegular = 1005,
 };
 
+// LastError after a read that met the end of the data (or a Ctrl-Z) before
+// it had all it asked for: the end, not a failure.
+constexpr int16_t kInputPastEnd = 62;
+// A read that failed, as opposed to one that did its work or met the end.
+constexpr bool IsReadFailure(int16_t error) { return error != 0 && error != kInputPastEnd; }
+
 // For the library: start an operation (LastError becomes 0) and record a
 // failure (kept only if none was recorded since the start).
 inline void ClearError() { detail::rawError = 0; }

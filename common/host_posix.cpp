@@ -704,6 +704,8 @@ std::string FindOnPath(const std::string& name) {
   for (;;) {
     const size_t end = std::min(list.find(':', from), list.size());
     std::string directory = list.substr(from, end - from);
+    // An empty entry is the current folder, as the host's own shell takes
+    // it (PRJMAINT's walker stops there instead, dosrun's skips it).
     if (directory.empty()) directory = ".";
     const std::string candidate = directory + "/" + name;
     if (IsExecutableFile(candidate)) return candidate;

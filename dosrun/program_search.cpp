@@ -93,6 +93,8 @@ std::string FindProgramFile(std::string_view name, bool alongPath) {
     const size_t end = std::min(path.find(separator, from), path.size());
     std::string folder = path.substr(from, end - from);
     from = end + separator.size();
+    // Skipped, not the end as for PRJMAINT: the current folder it would name
+    // was searched first, and the folders behind it must still be found.
     if (folder.empty()) continue;
     if (folder.back() != '/' && folder.back() != '\\') folder += '/';
     found = FindIn(folder, name);

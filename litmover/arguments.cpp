@@ -244,7 +244,7 @@ std::string_view FileNameFault(std::string_view name) {
   size_t from = 0;
   if (name.size() >= 2 && name[1] == ':') {
     const char drive = name[0];
-    if (!((drive >= 'A' && drive <= 'Z') || (drive >= 'a' && drive <= 'z'))) return "a \":\" follows only a drive letter";
+    if (!dos::IsLetter(drive)) return "a \":\" follows only a drive letter";
     from = 2;
   }
   if (name.find(':', from) != std::string_view::npos) return "a \":\" follows only a drive letter at the start";
@@ -271,12 +271,11 @@ std::string_view FileNameFault(std::string_view name) {
 bool IsValidFileName(std::string_view name) { return FileNameFault(name).empty(); }
 
 std::string_view BasicNameFault(std::string_view name) {
-  const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
   const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
   const std::string_view body = !name.empty() && name.back() == '$' ? name.substr(0, name.size() - 1) : name;
-  if (body.empty() || !isLetter(body.front()) ||
+  if (body.empty() || !dos::IsLetter(body.front()) ||
       !std::all_of(body.begin(), body.end(),
-                   [&](char c) { return isLetter(c) || isDigit(c) || c == '.'; }))
+                   [&](char c) { return dos::IsLetter(c) || isDigit(c) || c == '.'; }))
     return "a name begins with a letter and holds only letters, digits and periods!";
   if (name.size() > kLongestBasicName) return "a name holds at most 40 characters!";
   if (dos::UpperCase(body.substr(0, 2)) == "FN") return "a name that begins with FN calls a DEF FN function!";

@@ -8,25 +8,25 @@
 #include <emmintrin.h>
 #endif
 
+#include "common/text.h"
+
 namespace litmover {
 
 namespace {
 
 constexpr size_t kBlock = 64;
 
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // After REM, these characters make it part of a name such as REMAINDER.
 bool ContinuesName(char c) {
-  return c == '$' || c == '.' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
-         (c >= 'a' && c <= 'z');
+  return c == '$' || c == '.' || (c >= '0' && c <= '9') || dos::IsLetter(c);
 }
 
 bool MatchesAt(std::string_view line, size_t at, std::string_view upperWord) {
   if (at + upperWord.size() > line.size()) return false;
   for (size_t i = 0; i < upperWord.size(); ++i)
-    if (Upper(line[at + i]) != upperWord[i]) return false;
+    if (dos::UpperChar(line[at + i]) != upperWord[i]) return false;
   return true;
 }
 
@@ -176,7 +176,7 @@ bool HoldsQuote(std::string_view line) {
 StatementKeywords::StatementKeywords(const std::array<std::string, kKeywordCount>& words)
     : words_(words) {
   for (size_t k = 0; k < kKeywordCount; ++k) {
-    const char initial = words_[k].empty() ? '\0' : Upper(words_[k][0]);
+    const char initial = words_[k].empty() ? '\0' : dos::UpperChar(words_[k][0]);
     if (initial < 'A' || initial > 'Z') continue;
     initials_[k] = Lower(initial);
     startingWith_[static_cast<size_t>(initial - 'A')] |= static_cast<uint8_t>(1u << k);
@@ -184,7 +184,7 @@ StatementKeywords::StatementKeywords(const std::array<std::string, kKeywordCount
 }
 
 unsigned StatementKeywords::StatementsAt(std::string_view line, size_t at, unsigned found) const {
-  const char initial = Upper(line[at]);
+  const char initial = dos::UpperChar(line[at]);
   if (initial < 'A' || initial > 'Z') return 0;
   unsigned statements = 0;
   for (unsigned candidates = startingWith_[static_cast<size_t>(initial - 'A')] & ~found;

@@ -7,6 +7,7 @@
 #include "common/errors.h"
 #include "common/files.h"
 #include "common/replacement.h"
+#include "common/text.h"
 #include "omf_record.h"
 #include "state.h"
 
@@ -50,7 +51,7 @@ std::string LiteralFunctionCode(uint16_t uniqueCount) {
 std::string UpperCaseAscii(std::string_view text, bool upper) {
   std::string result(text);
   for (char& c : result) {
-    if (upper && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (upper) c = dos::UpperChar(c);
     if (!upper && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
   return result;

@@ -14,7 +14,6 @@ namespace litmover {
 
 namespace {
 
-constexpr int16_t kInputPastEnd = 62;  // a read met the end of the text
 constexpr unsigned char kFastLoadMark = 252;
 
 std::string DateText(int year, unsigned month, unsigned day) {
@@ -41,8 +40,6 @@ void WriteTargetLine(std::string_view text) {
   FatalStop("Cannot Read " + std::string(source) + ": " + dos::ErrorMessage(dos::LastError()));
 }
 
-bool IsReadFailure(int16_t error) { return error != 0 && error != kInputPastEnd; }
-
 bool IsFastLoadFile(std::string_view source) {
   dos::OpenFile(source, kSourceFile, dos::OpenMode::Binary);
   // A read-only file cannot be opened for writing; reading is all we need.
@@ -53,7 +50,7 @@ bool IsFastLoadFile(std::string_view source) {
   const int16_t error = dos::LastError();
   // An empty source is no Fast Load file; one whose first byte cannot be
   // read is not known to be none.
-  if (IsReadFailure(error)) StopOnSourceError(source);
+  if (dos::IsReadFailure(error)) StopOnSourceError(source);
   const bool fastLoad = error == 0 && static_cast<unsigned char>(first[0]) == kFastLoadMark;
   dos::CloseFile({kSourceFile});
   return fastLoad;
@@ -169,11 +166,11 @@ void ScanSource(State& state) {
     // A view of the read-ahead: it holds while only the target is written.
     const std::string_view line = dos::ReadLineView(kSourceFile);
     const int16_t readError = dos::LastError();
-    if (IsReadFailure(readError)) StopOnSourceError(arguments.source);
+    if (dos::IsReadFailure(readError)) StopOnSourceError(arguments.source);
     ++lineNumber;
     // A read that met the end of the text ends the source even when bytes
     // follow its Ctrl-Z: AtEnd would look past them.
-    textEnded = readError == kInputPastEnd;
+    textEnded = readError == dos::kInputPastEnd;
     if (textEnded) textEnd = lineStart + static_cast<int64_t>(line.size());
     WriteTargetLine(converter.Convert(line));
     if (!textEnded) {

@@ -5,32 +5,13 @@
 #include "common/files.h"
 #include "common/system.h"
 #include "common/text.h"
+#include "objectdb/object_database.h"
 
 namespace numshear {
 
 namespace {
 
-constexpr std::string_view kSignature = "XrfDataBase\x1A";
 constexpr int kNameLimit = 127;
-
-// Offsets inside a symbol record.
-constexpr size_t kNameLength = 40;
-constexpr size_t kKindAt = 40;
-constexpr size_t kModuleAt = 46;
-constexpr size_t kCountAt = 52;
-constexpr int16_t kLineLabel = 4;
-
-int16_t Int16At(const std::string& bytes, size_t at) {
-  const auto low = static_cast<uint8_t>(bytes[at]);
-  const auto high = static_cast<uint8_t>(bytes[at + 1]);
-  return static_cast<int16_t>(static_cast<uint16_t>(low | (high << 8)));
-}
-
-int32_t Int32At(const std::string& bytes, size_t at) {
-  uint32_t value = 0;
-  for (size_t i = 4; i-- > 0;) value = (value << 8) | static_cast<uint8_t>(bytes[at + i]);
-  return static_cast<int32_t>(value);
-}
 
 // The 1-based file position of a database offset, or 0 when it lies outside
 // what a file position can be (such a read fails and changes nothing).
@@ -46,45 +27,54 @@ bool HasWildcards(std::string_view name) { return name.find_first_of("*?") != st
 // Opens the database as file 1 and tests its signature; file 1 stays open
 // only when it is valid.
 bool OpenValidDatabase(const std::string& name) {
-  std::string signature(kSignature.size(), ' ');
+  std::string signature(objectdb::kSignature.size(), ' ');
   if (!HasWildcards(name)) {
     dos::OpenFile(name, kDatabaseRecords, dos::OpenMode::Binary);
     if (dos::LastError() == 0) {
       dos::ReadBytes(kDatabaseRecords, signature);
-      if (IsReadFailure(dos::LastError())) StopOnReadError(name);
+      if (dos::IsReadFailure(dos::LastError())) StopOnReadError(name);
     }
   }
-  if (signature == kSignature) return true;
+  if (signature == objectdb::kSignature) return true;
   dos::CloseFile({kDatabaseRecords});
   return false;
 }
 
-// File 1 stands just after the signature.
 // A read of the database that failed (a short one is a damaged database,
 // read as it stands).
 void CheckDatabaseRead(const Numshear& state) {
-  if (IsReadFailure(dos::LastError())) StopOnReadError(state.databaseName);
+  if (dos::IsReadFailure(dos::LastError())) StopOnReadError(state.databaseName);
 }
 
+// A header field read into its place in image; a read that fails leaves
+// its bytes as they were.
+void ReadHeaderField(const Numshear& state, size_t at, size_t size, bool seek, std::string& image) {
+  std::string field(size, '\0');
+  if (seek) {
+    dos::ReadBytesAt(kDatabaseRecords, static_cast<int32_t>(at + 1), field);
+  } else {
+    dos::ReadBytes(kDatabaseRecords, field);
+  }
+  CheckDatabaseRead(state);
+  image.replace(at, size, field);
+}
+
+// Only the fields NUMSHEAR needs are read: file 1 stands just after the
+// signature, at the module count.
 void ReadHeader(Numshear& state) {
-  std::string moduleCount(2, '\0'), namesOffset(4, '\0');
-  std::string entryCount(2, '\0'), recordsOffset(4, '\0'), listOffset(4, '\0');
-  dos::ReadBytes(kDatabaseRecords, moduleCount);
-  CheckDatabaseRead(state);
-  dos::ReadBytes(kDatabaseRecords, namesOffset);
-  CheckDatabaseRead(state);
-  dos::ReadBytesAt(kDatabaseRecords, 24 + 1, entryCount);
-  CheckDatabaseRead(state);
-  dos::ReadBytes(kDatabaseRecords, recordsOffset);
-  CheckDatabaseRead(state);
-  dos::ReadBytesAt(kDatabaseRecords, 34 + 1, listOffset);
-  CheckDatabaseRead(state);
+  std::string image(objectdb::kHeaderSize, '\0');
+  ReadHeaderField(state, objectdb::kModuleCountAt, 2, false, image);
+  ReadHeaderField(state, objectdb::kNamesOffsetAt, 4, false, image);
+  ReadHeaderField(state, objectdb::kEntryCountAt, 2, true, image);
+  ReadHeaderField(state, objectdb::kRecordsOffsetAt, 4, false, image);
+  ReadHeaderField(state, objectdb::kListOffsetAt, 4, true, image);
   dos::CloseFile({kDatabaseRecords});
-  state.moduleCount = Int16At(moduleCount, 0);
-  state.namesOffset = Int32At(namesOffset, 0);
-  state.entryCount = Int16At(entryCount, 0);
-  state.recordsOffset = Int32At(recordsOffset, 0);
-  state.listOffset = Int32At(listOffset, 0);
+  const objectdb::Header header = objectdb::ParseHeader(image);
+  state.moduleCount = header.moduleCount;
+  state.namesOffset = header.namesOffset;
+  state.entryCount = header.entryCount;
+  state.recordsOffset = header.recordsOffset;
+  state.listOffset = header.listOffset;
 }
 
 void ReadModuleNames(Numshear& state) {
@@ -181,20 +171,20 @@ bool NextLabel(Numshear& state, int module, std::string& label) {
   while (state.entryIndex <= state.entryCount) {
     dos::ReadBytes(kDatabaseList, state.listEntry);
     CheckDatabaseRead(state);
-    const int64_t number = Int32At(state.listEntry, 0);
-    const int32_t position = PositionOf(state.recordsOffset + kRecordSize * (number - 1));
+    const int64_t number = objectdb::Int32At(state.listEntry, 0);
+    const int32_t position = PositionOf(objectdb::RecordOffset(state.recordsOffset, number));
     if (position != 0) {
       dos::ReadBytesAt(kDatabaseRecords, position, state.record);
       CheckDatabaseRead(state);
     }
     ++state.entryIndex;
-    const int16_t kind = Int16At(state.record, kKindAt);
-    if (kind == kLineLabel && Int16At(state.record, kCountAt) < 2) {
-      if (Int16At(state.record, kModuleAt) == module) {
-        label = dos::UpperCase(dos::TrimLeft(dos::TrimRight(state.record.substr(0, kNameLength))));
+    const objectdb::Record record = objectdb::ParseRecord(state.record);
+    if (record.kind == objectdb::kKindLabel && record.count < 2) {
+      if (record.module == module) {
+        label = dos::UpperCase(dos::TrimLeft(dos::TrimRight(record.name)));
         return true;
       }
-    } else if (kind > kLineLabel) {
+    } else if (record.kind > objectdb::kKindLabel) {
       state.entryIndex = state.entryCount + 1;
     }
   }

@@ -145,7 +145,7 @@ bool TextAfterEnd(const std::string& name) {
     if (chunk.find_first_not_of(kCtrlZ) != std::string::npos) return true;
     if (!whole) {
       // A short read is the end of the file only when nothing failed.
-      if (!dos::AtEnd(kModuleFile) && IsReadFailure(dos::LastError())) StopOnReadError(name);
+      if (!dos::AtEnd(kModuleFile) && dos::IsReadFailure(dos::LastError())) StopOnReadError(name);
       return false;
     }
   }
@@ -242,7 +242,7 @@ void ProcessModule(Numshear& state, int module) {
   if (openError == 0) {
     // The rewrite keeps the module's line ends (LF stays LF).
     state.text.lineEnd = dos::FirstLineEnd(kModuleFile);
-    if (IsReadFailure(dos::LastError())) StopOnReadError(name);
+    if (dos::IsReadFailure(dos::LastError())) StopOnReadError(name);
   }
   int64_t taken = 0;  // the bytes of the lines read
   std::string line;  // its storage serves every line
@@ -254,7 +254,7 @@ void ProcessModule(Numshear& state, int module) {
     // Such a line fits in no block either; going on would rewrite the
     // module without it.
     if (dos::LastError() == kLineTooLong) StopProgram("Not enough memory!");
-    if (IsReadFailure(dos::LastError())) StopOnReadError(name);
+    if (dos::IsReadFailure(dos::LastError())) StopOnReadError(name);
     // More text than the length told: the file grew while it was read. It
     // is not the text whose size was checked.
     taken += static_cast<int64_t>(line.size());

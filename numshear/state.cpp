@@ -15,11 +15,6 @@ std::string Quoted(std::string_view name) {
   return quoted;
 }
 
-bool IsReadFailure(int16_t error) {
-  constexpr int16_t kInputPastEnd = 62;  // the end of the data: no failure
-  return error != 0 && error != kInputPastEnd;
-}
-
 void StopOnReadError(std::string_view name) {
   dos::WriteErrorLine("numshear: error reading " + Quoted(name) + ": " + dos::ErrorMessage(dos::LastError()) +
                       ".  Program terminated.");

@@ -8,13 +8,14 @@
 #include <string_view>
 #include <vector>
 
+#include "objectdb/object_database.h"
+
 namespace numshear {
 
 constexpr int kDatabaseRecords = 1;  // symbol records, read at computed positions
 constexpr int kModuleFile = 2;
 constexpr int kDatabaseList = 3;  // the symbol list, read in sequence
 
-constexpr int32_t kRecordSize = 58;
 constexpr int32_t kBlockSize = 16384;              // a block of the text buffer
 constexpr int32_t kBlockText = kBlockSize - 2;     // what is left after its used count
 
@@ -37,8 +38,8 @@ struct Numshear {
 
   // The module pass: a field whose read fails keeps its previous bytes.
   int32_t entryIndex = 1;
-  std::string listEntry = std::string(4, '\0');
-  std::string record = std::string(kRecordSize, '\0');
+  std::string listEntry = std::string(objectdb::kListEntrySize, '\0');
+  std::string record = std::string(objectdb::kRecordSize, '\0');
 
   TextBuffer text;
   int64_t capacity = 0;  // in 64 bits, as the lengths it is compared with
@@ -55,8 +56,8 @@ std::string Quoted(std::string_view name);
 
 // A failed read of the module or the database (not its end): whatever was
 // read cannot be trusted, so the program stops before it changes anything
-// more. The message, on standard error, names the file and the error.
-bool IsReadFailure(int16_t error);
+// more (dos::IsReadFailure tells it from the end). The message, on standard
+// error, names the file and the error.
 [[noreturn]] void StopOnReadError(std::string_view name);
 
 }  // namespace numshear

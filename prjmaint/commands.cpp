@@ -7,7 +7,6 @@
 #include "common/system.h"
 #include "common/text.h"
 #include "description.h"
-#include "driver.h"
 #include "macros.h"
 #include "tokens.h"
 
@@ -135,7 +134,9 @@ std::string FindProgram(MakeState& state, std::string_view name) {
   if (!state.programSearchReady) {
     const std::string path = dos::EnvironmentValue("PATH");
     state.programDirectories.assign(1, std::string());  // the current directory first
-    // An empty entry ends the search, as the end of PATH does.
+    // An empty entry ends the search, as the end of PATH does: PATH is taken
+    // apart with the description file's token reader, to which an empty token
+    // is the end, and a MAKE run keeps that order of search (dosrun skips it).
     for (int32_t position = 1;;) {
       std::string directory = NextToken(path, position, dos::PathListSeparator());
       if (directory.empty()) break;

@@ -9,7 +9,6 @@
 #include "common/system.h"
 #include "common/text.h"
 #include "description.h"
-#include "driver.h"
 #include "tokens.h"
 
 namespace prjmaint {

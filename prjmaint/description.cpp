@@ -4,15 +4,10 @@
 #include "common/errors.h"
 #include "common/files.h"
 #include "common/text.h"
-#include "driver.h"
 #include "macros.h"
 #include "tokens.h"
 
 namespace prjmaint {
-
-namespace {
-constexpr int16_t kInputPastEnd = 62;  // the end of the data, or a Ctrl-Z
-}  // namespace
 
 void StopOnDescriptionError(MakeState& state) {
   dos::WriteErrorLine("prjmaint: " + state.descFileName + " cannot be read: " + dos::ErrorMessage(dos::LastError()));
@@ -30,7 +25,7 @@ bool DescriptionEnded(MakeState& state) {
 std::string ReadDescriptionLine(MakeState& state) {
   std::string line = dos::ReadLine(kDescFile);
   const int16_t error = dos::LastError();
-  if (error != 0 && error != kInputPastEnd) StopOnDescriptionError(state);
+  if (dos::IsReadFailure(error)) StopOnDescriptionError(state);
   return line;
 }
 

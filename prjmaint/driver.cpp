@@ -40,8 +40,7 @@ bool IsHostOption(std::string_view argument) {
   if (argument.size() < 2 || argument[0] != '-') return false;
   if (argument[1] == '-') return true;
   const char letter = argument[1];
-  return ((letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z')) &&
-         argument.find('=') == std::string_view::npos;
+  return dos::IsLetter(letter) && argument.find('=') == std::string_view::npos;
 }
 
 // An option that this program does not know would be taken for the name of

@@ -6,7 +6,6 @@
 #include "common/console.h"
 #include "common/system.h"
 #include "common/text.h"
-#include "driver.h"
 #include "tokens.h"
 
 namespace prjmaint {

@@ -1,9 +1,12 @@
-// The program-wide state of one PRJMAINT run. The driver owns the one
-// instance and hands it to every reader and handler by reference.
+// The program-wide state of one PRJMAINT run, with its arguments (the
+// switches and the description file), its file number and the way it stops.
+// The driver owns the one instance and hands it to every reader and handler
+// by reference.
 #pragma once
 #include <cstdint>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace prjmaint {
@@ -63,5 +66,12 @@ struct MakeState {
   std::vector<std::string> programDirectories;
   bool hostProgramsFound = false;  // under their bare names, after the DOS ones
 };
+
+// True when the two characters of the switch ("/A") occur in the switches.
+bool SwitchOn(const MakeState& state, std::string_view switchName);
+
+// Closes the files, removes an inline file not yet written whole, and ends
+// the run with the exit code.
+[[noreturn]] void StopMake(MakeState& state, int exitCode);
 
 }  // namespace prjmaint

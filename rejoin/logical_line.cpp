@@ -17,7 +17,7 @@ void AppendPhysicalLine(MergeState& state) {
   state.line.append(dos::ReadLineView(kSourceFile));
   const int16_t error = dos::LastError();
   if (error == 0) return;
-  if (error == kInputPastEnd) {
+  if (error == dos::kInputPastEnd) {
     state.sourceEnded = true;
   } else {
     ReadFailed(state, kSourceFile, error);

@@ -15,7 +15,7 @@ void ParseSplitRecord(std::string_view record, MergeState& state) {
 }
 
 bool ReadFailed(MergeState& state, int file, int16_t error) {
-  if (error == 0 || error == kInputPastEnd) return false;
+  if (!dos::IsReadFailure(error)) return false;
   if (state.readError == 0) {
     state.readError = error;
     state.readFile = file;
@@ -39,7 +39,7 @@ void ReadSplitRecord(MergeState& state) {
     record = dos::ReadLineView(kSplitFile);
     const int16_t error = dos::LastError();
     if (error != 0) {
-      if (error == kInputPastEnd && record.empty()) return;
+      if (error == dos::kInputPastEnd && record.empty()) return;
       if (ReadFailed(state, kSplitFile, error)) return;
     }
     ++state.splitLines;

@@ -14,9 +14,6 @@ constexpr int kSourceFile = 1;
 constexpr int kSplitFile = 2;
 constexpr int kMergedFile = 3;
 
-// "Input past end": a read found the end of the data (or a Ctrl-Z).
-constexpr int16_t kInputPastEnd = 62;
-
 // A record that did not put its text into the source, and why.
 struct UnappliedRecord {
   enum class Reason {

@@ -8,6 +8,7 @@
 #include "common/files.h"
 #include "cross_reference.h"
 #include "database.h"
+#include "objectdb/object_database.h"
 #include "source_reader.h"
 
 namespace basxref {
@@ -157,7 +158,7 @@ TEST_F(CrossReferenceTest, ACountAboveWhatSixteenBitsHoldStaysAbove2) {
   ASSERT_EQ(state_.modules[0].labels.size(), 1u);
   EXPECT_EQ(state_.modules[0].labels[0].count, 40001);
   const std::string odb = BuildDatabase(state_);
-  const size_t record = kHeaderSize + std::string("PROG.BAS\r\n").size();
+  const size_t record = objectdb::kHeaderSize + std::string("PROG.BAS\r\n").size();
   const auto count = static_cast<int16_t>(static_cast<uint8_t>(odb[record + 52]) |
                                           (static_cast<uint8_t>(odb[record + 53]) << 8));
   EXPECT_EQ(count, 32767);

@@ -6,6 +6,7 @@
 #include "arguments.h"
 #include "cross_reference.h"
 #include "database.h"
+#include "objectdb/object_database.h"
 #include "file_names.h"
 #include "text_index.h"
 
@@ -46,18 +47,18 @@ TEST(FileNames, CompleteAndReplaceExtensions) {
 
 TEST(ModuleNameField, QuotesWhatAFieldCannotHoldOtherwise) {
   std::string field;
-  ASSERT_TRUE(ModuleNameField("PROG.BAS", field));
+  ASSERT_TRUE(objectdb::ModuleNameField("PROG.BAS", field));
   EXPECT_EQ(field, "PROG.BAS");
-  ASSERT_TRUE(ModuleNameField("A,B.BAS", field));
+  ASSERT_TRUE(objectdb::ModuleNameField("A,B.BAS", field));
   EXPECT_EQ(field, "\"A,B.BAS\"");
-  ASSERT_TRUE(ModuleNameField(" LEAD.BAS", field));
+  ASSERT_TRUE(objectdb::ModuleNameField(" LEAD.BAS", field));
   EXPECT_EQ(field, "\" LEAD.BAS\"");
-  ASSERT_TRUE(ModuleNameField("TRAIL.BAS ", field));
+  ASSERT_TRUE(objectdb::ModuleNameField("TRAIL.BAS ", field));
   EXPECT_EQ(field, "TRAIL.BAS ");  // an unquoted field keeps its trailing blanks
-  ASSERT_TRUE(ModuleNameField("A\"B", field));
+  ASSERT_TRUE(objectdb::ModuleNameField("A\"B", field));
   EXPECT_EQ(field, "A\"B");
-  EXPECT_FALSE(ModuleNameField("A\",B", field));
-  EXPECT_FALSE(ModuleNameField("\"AB", field));
+  EXPECT_FALSE(objectdb::ModuleNameField("A\",B", field));
+  EXPECT_FALSE(objectdb::ModuleNameField("\"AB", field));
 }
 
 TEST(RecordedCount, NeverWrapsBelowTwo) {

@@ -265,6 +265,8 @@ TEST_F(FileTable, ReadPastTheEndRecords62) {
   std::string four(4, '.');
   dos::ReadBytesAt(1, 2, four);
   EXPECT_EQ(dos::LastError(), 62);
+  EXPECT_EQ(dos::LastError(), dos::kInputPastEnd);
+  EXPECT_FALSE(dos::IsReadFailure(dos::LastError()));  // the end, not a failure
   EXPECT_EQ(four, "BC..");
   EXPECT_EQ(dos::ErrorMessage(dos::LastError()), "Input past end");
   std::string none;

@@ -35,6 +35,7 @@ class ReadError : public ::testing::TestWithParam<ReadOperation> {
 TEST_P(ReadError, IsRecordedAsTheHostsError) {
   GetParam().run(1);
   EXPECT_EQ(dos::LastError(), kDeviceIoError) << GetParam().name;
+  EXPECT_TRUE(dos::IsReadFailure(dos::LastError())) << GetParam().name;
   // And again: the failure is no end that a second try would pass over.
   GetParam().run(1);
   EXPECT_EQ(dos::LastError(), kDeviceIoError) << GetParam().name;

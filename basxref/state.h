@@ -1,6 +1,7 @@
-// BASXREF's program-wide state: the modules named, what was read in each
-// of them and the database to write. main owns the one instance and hands
-// it down.
+// BASXREF's program-wide state: its arguments (the modules named, the
+// module lists, the listing switch, the database to write), what was read in
+// each module, its file numbers and the way it stops. main owns the one
+// instance and hands it down.
 #pragma once
 #include <cstdint>
 #include <deque>
@@ -18,9 +19,6 @@ constexpr int kModuleFile = 1;
 constexpr int kFirstIncludeFile = 2;
 constexpr int kIncludeDepth = 8;  // files 2 to 9
 constexpr int kDatabaseFile = 10;
-
-// The longest name a symbol record holds; NUMSHEAR compares no more.
-constexpr size_t kNameLength = 40;
 
 // Where a text stands: file 0 is the module's own file, file k its k-th
 // include file; lines are the library's text lines, counted from 1.

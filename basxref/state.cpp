@@ -1,4 +1,4 @@
-#include "program.h"
+#include "state.h"
 
 #include "common/console.h"
 #include "common/errors.h"
