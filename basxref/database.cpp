@@ -8,6 +8,7 @@
 #include "common/replacement.h"
 #include "objectdb/object_database.h"
 #include "cross_reference.h"
+#include "file_names.h"
 
 namespace basxref {
 
@@ -92,7 +93,7 @@ void PutDatabase(const Basxref& state, const std::function<void(std::string_view
   std::string names;
   for (const Module& module : state.modules) {
     std::string field;
-    objectdb::ModuleNameField(module.name, field);
+    objectdb::ModuleNameField(NameBesideDatabase(module.name, state.databaseName), field);
     names += field;
     names += "\r\n";
   }

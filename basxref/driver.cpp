@@ -6,8 +6,8 @@
 #include "common/system.h"
 #include "common/text.h"
 #include "cross_reference.h"
-#include "cross_reference.h"
 #include "database.h"
+#include "file_names.h"
 #include "listing.h"
 #include "objectdb/object_database.h"
 #include "source_reader.h"
@@ -29,7 +29,7 @@ void CheckNames(const Basxref& state) {
   if (state.moduleNames.size() > kMostModules) StopProgram("Too many modules for one database");
   for (const std::string& name : state.moduleNames) {
     std::string field;
-    if (!objectdb::ModuleNameField(name, field))
+    if (!objectdb::ModuleNameField(NameBesideDatabase(name, state.databaseName), field))
       StopProgram("The module name " + name + " cannot be written into " + state.databaseName);
     if (SameName(name, state.databaseName))
       StopProgram("Cannot write " + state.databaseName + ": it is one of the modules");

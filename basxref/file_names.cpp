@@ -1,4 +1,7 @@
 #include "file_names.h"
+#include "common/text.h"
+
+#include <vector>
 
 namespace basxref {
 
@@ -30,6 +33,54 @@ std::string ReplaceExtension(std::string_view name, std::string_view extension) 
   std::string result(name.substr(0, std::min(name.size(), ExtensionDot(name))));
   result += extension;
   return result;
+}
+
+namespace {
+bool IsSeparator(char c) { return c == '/' || c == '\\'; }
+
+bool Rooted(std::string_view name) {
+  return (!name.empty() && IsSeparator(name.front())) || (name.size() >= 2 && name[1] == ':');
+}
+
+// The folders of a name (its last component left out), "." ones dropped.
+std::vector<std::string> Folders(std::string_view name) {
+  std::vector<std::string> folders;
+  std::string part;
+  for (const char c : name) {
+    if (!IsSeparator(c)) {
+      part += c;
+      continue;
+    }
+    if (!part.empty() && part != ".") folders.push_back(part);
+    part.clear();
+  }
+  return folders;
+}
+
+std::string LastComponent(std::string_view name) {
+  const size_t at = name.find_last_of("/\\");
+  return std::string(at == std::string_view::npos ? name : name.substr(at + 1));
+}
+}  // namespace
+
+std::string NameBesideDatabase(std::string_view module, std::string_view database) {
+  if (Rooted(module) || Rooted(database)) return std::string(module);
+  const std::vector<std::string> moduleFolders = Folders(module);
+  const std::vector<std::string> databaseFolders = Folders(database);
+  size_t common = 0;
+  while (common < moduleFolders.size() && common < databaseFolders.size() &&
+         dos::UpperCase(moduleFolders[common]) == dos::UpperCase(databaseFolders[common]) &&
+         moduleFolders[common] != "..")
+    ++common;
+  // Going up out of a folder named ".." would need to know where it leads.
+  for (size_t i = common; i < databaseFolders.size(); ++i)
+    if (databaseFolders[i] == "..") return std::string(module);
+  // The separator the module's name is written with.
+  const char separator = std::string_view(module).find('\\') != std::string_view::npos ? '\\' : '/';
+  std::string result;
+  for (size_t i = common; i < databaseFolders.size(); ++i) result += std::string("..") + separator;
+  for (size_t i = common; i < moduleFolders.size(); ++i) result += moduleFolders[i] + separator;
+  return result + LastComponent(module);
 }
 
 }  // namespace basxref

@@ -196,6 +196,37 @@ std::string AskOverwrite() {
   }
 }
 
+namespace {
+// The folder part of a name, separator included ("" when it has none).
+std::string FolderPart(const std::string& name) {
+  const size_t at = name.find_last_of("/\\:");
+  return at == std::string::npos ? std::string() : name.substr(0, at + 1);
+}
+
+bool IsRooted(const std::string& name) {
+  return (!name.empty() && (name.front() == '/' || name.front() == '\\')) || (name.size() >= 2 && name[1] == ':');
+}
+}  // namespace
+
+bool LocateModule(const std::string& written, const std::string& databaseName, std::string& located) {
+  located = written;
+  const std::string folder = FolderPart(databaseName);
+  if (folder.empty() || IsRooted(written)) return true;
+  // A database records its modules relative to its own folder; one written
+  // before that, relative to where the cross-reference ran.
+  const std::string beside = folder + written;
+  const bool asWritten = dos::FileExists(written);
+  const bool besideDatabase = dos::FileExists(beside);
+  if (besideDatabase && !asWritten) located = beside;
+  // Two different files could be meant: rewriting either might be wrong.
+  if (besideDatabase && asWritten && !dos::SameFile(written, beside)) {
+    located = "the database names " + Quoted(written) + ", which is both " + Quoted(written) + " here and " +
+              Quoted(beside) + " beside the database; run numshear in the database's folder.";
+    return false;
+  }
+  return true;
+}
+
 void ProcessModule(Numshear& state, int module) {
   StartModulePass(state, module);
   EmptyTextBuffer(state.text);
@@ -205,7 +236,12 @@ void ProcessModule(Numshear& state, int module) {
   // The module is read, named in every message and rewritten under the
   // spelling of its file on disk, which may differ in case from the
   // database's; a missing file keeps the database's spelling.
-  const std::string name = dos::ExistingName(state.moduleNames[static_cast<size_t>(module - 1)]);
+  std::string located;
+  if (!LocateModule(state.moduleNames[static_cast<size_t>(module - 1)], state.databaseName, located)) {
+    LeaveModule(state, located, state.moduleNames[static_cast<size_t>(module - 1)]);
+    return;
+  }
+  const std::string name = dos::ExistingName(located);
 
   if (dos::SameFile(name, state.databaseName)) {
     LeaveModule(state, Quoted(name) + " is the object database.", name);

@@ -29,6 +29,12 @@ std::string AskOverwrite();
 // end of the file): what its rewrite would drop.
 bool TextAfterEnd(const std::string& name);
 
+// The module's file as the database names it: as written (relative to the
+// current folder), or relative to the database's folder where only that one
+// exists. False, with the reason in located, when both exist and are
+// different files.
+bool LocateModule(const std::string& written, const std::string& databaseName, std::string& located);
+
 void ProcessModule(Numshear& state, int module);
 // Every module in turn; state.exitCode tells whether one was left alone
 // (its backup could not be made, it may not be written, it or its backup is

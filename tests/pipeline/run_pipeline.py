@@ -9,6 +9,9 @@ A case is a directory:
            field by field, independently of the writer)
   out/     every file afterwards, after NUMSHEAR has run on the database
            (the database itself is checked through odb, not here)
+  numshear_cwd
+           a folder (made if missing) to run NUMSHEAR in, the database
+           named relative to it (absent: where basxref ran)
 With GOLDEN_UPDATE=1 stdout, odb and out/ are written from the run instead.
 
   run_pipeline.py --basxref B --numshear N CASE...
@@ -71,7 +74,13 @@ def run_case(case, basxref, numshear, update):
         except ValueError as problem:
             print(f"--- {databases[0]}: {problem}")
             return False
-        shear = subprocess.run([numshear, databases[0]], cwd=work, env=ENV, capture_output=True,
+        shear_cwd, shear_database = work, databases[0]
+        if os.path.exists(os.path.join(case, "numshear_cwd")):
+            with open(os.path.join(case, "numshear_cwd"), encoding="latin-1") as f:
+                shear_cwd = os.path.join(work, f.read().strip())
+            os.makedirs(shear_cwd, exist_ok=True)
+            shear_database = os.path.relpath(os.path.join(work, databases[0]), shear_cwd)
+        shear = subprocess.run([numshear, shear_database], cwd=shear_cwd, env=ENV, capture_output=True,
                                timeout=120, stdin=subprocess.DEVNULL)
         if shear.returncode != 0:
             print(f"--- numshear ended with {shear.returncode}\n{shear.stdout.decode('latin-1')}")

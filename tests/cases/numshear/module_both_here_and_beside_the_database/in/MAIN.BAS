@@ -1,0 +1,2 @@
+10 PRINT "here"
+20 GOTO 20

@@ -1,0 +1,2 @@
+10 PRINT "beside"
+20 GOTO 20
