@@ -262,8 +262,31 @@ PathKind KindOf(const std::string& path) {
   return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? PathKind::Directory : PathKind::File;
 }
 
+namespace {
+// Whether anything is at the name; error is why not, 0 when it is there or
+// simply absent. A name that gives no attributes but opens is there all the
+// same: under Wine, a device of the Unix host (/dev/full seen as
+// Z:\dev\full) is such a one, and must be seen as the device it is.
+bool Present(const std::string& path, DWORD& error) {
+  error = 0;
+  if (HasWildcards(path)) return false;
+  if (GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES) return true;
+  error = GetLastError();
+  if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
+    error = 0;
+    return false;
+  }
+  const HANDLE handle = OpenForInformation(path);
+  if (handle == INVALID_HANDLE_VALUE) return false;
+  CloseHandle(handle);
+  error = 0;
+  return true;
+}
+}  // namespace
+
 bool LinkExists(const std::string& path) {
-  return !HasWildcards(path) && GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+  DWORD error = 0;
+  return Present(path, error);
 }
 
 namespace {
@@ -296,10 +319,9 @@ bool SameFile(const std::string& first, const std::string& second) {
 }
 
 int LookAt(const std::string& path, bool& exists) {
-  exists = !HasWildcards(path) && GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-  if (exists || HasWildcards(path)) return 0;
-  const DWORD error = GetLastError();
-  return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? 0 : RawFromSystem(error);
+  DWORD error = 0;
+  exists = Present(path, error);
+  return error == 0 ? 0 : RawFromSystem(error);
 }
 
 namespace {
