@@ -1,0 +1,2 @@
+   PRINT "x"
+20 GOTO 20
