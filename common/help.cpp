@@ -53,7 +53,10 @@ std::string ForThisHost(std::string_view program, std::string_view page) {
     const size_t open = at + example.size() - 1;
     const size_t close = text.find('\'', open + 1);
     if (close == std::string::npos || text.find('\n', open) < close) continue;
-    // The column of what follows stays as it was.
+    // Folders as this host writes them; the column of what follows stays
+    // as it was.
+    for (size_t i = open + 1; i < close; ++i)
+      if (text[i] == '/') text[i] = '\\';
     text.erase(close, 1);
     text.erase(open, 1);
     const size_t lineEnd = text.find('\n', open);
