@@ -134,12 +134,16 @@ class Translator {
     }
     std::string original;
     const bool convertible = codePage_.FromUtf8(entry.msgid, original);
+    bool named = false;
     for (const pofile::Reference& reference : entry.references) {
       if (dos::UpperCase(LastComponent(reference.file)) != sourceFile_) continue;
+      named = true;
       if (!convertible || !Place(reference.line, comment, original, translation))
         Refuse(entry, "the source no longer holds this text there (it changed since the template was made)",
                reference.line);
     }
+    // A translation with no place in this source would go nowhere unseen.
+    if (!named) Refuse(entry, "none of its references names " + sourceFile_);
   }
 
   // Translations that would make a line longer than a BASIC line can hold
