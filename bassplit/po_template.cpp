@@ -111,12 +111,12 @@ void WritePoTemplate(Bassplit& state) {
 
   dos::WriteLine("Splitting: " + state.sourceName + " into " + name);
   int16_t error = 0;
-  const SplitOutcome outcome =
-      PassOverSource(state, error, [&](const SourceLine& line, const std::vector<LineText>& found, const LinePlan& plan) {
-        for (const PlannedRecord& record : plan.records)
-          if (!record.passing) AddText(texts, line, found[record.text]);
-        return int16_t{0};
-      });
+  const auto addTexts = [&](const SourceLine& line, const std::vector<LineText>& found, const LinePlan& plan) {
+    for (const PlannedRecord& record : plan.records)
+      if (!record.passing) AddText(texts, line, found[record.text]);
+    return int16_t{0};
+  };
+  const SplitOutcome outcome = PassOverSource(state, error, addTexts);
   switch (outcome) {
     case SplitOutcome::NotText:
       Stop("Cannot split " + state.sourceName + ": line " + std::to_string(state.nulLine) +

@@ -123,11 +123,11 @@ SplitOutcome PassOverSource(Bassplit& state, int16_t& error, const LineSink& sin
 
 SplitOutcome SplitSource(Bassplit& state, int16_t& error) {
   std::string out;
-  const SplitOutcome outcome =
-      PassOverSource(state, error, [&](const SourceLine& line, const std::vector<LineText>& texts, const LinePlan& plan) {
-        FormatRecords(line, texts, plan, out);
-        return out.size() >= kWritePiece ? WriteSplitText(state, out) : int16_t{0};
-      });
+  const auto writeRecords = [&](const SourceLine& line, const std::vector<LineText>& texts, const LinePlan& plan) {
+    FormatRecords(line, texts, plan, out);
+    return out.size() >= kWritePiece ? WriteSplitText(state, out) : int16_t{0};
+  };
+  const SplitOutcome outcome = PassOverSource(state, error, writeRecords);
   if (outcome != SplitOutcome::Split) return outcome;
   error = WriteSplitText(state, out);
   return error == 0 ? SplitOutcome::Split : SplitOutcome::WriteFailed;

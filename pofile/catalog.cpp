@@ -171,7 +171,8 @@ std::string TemplateBytes(std::string_view besideName, const TemplateHeader& hea
     if (n == 9) return dos::ErrorMessage(dos::LastError());
   }
   const std::string path = HostPath(scratch);
-  std::string problem = path.empty() ? std::string("cannot name the scratch file") : WriteTemplate(path, header, entries);
+  std::string problem =
+      path.empty() ? std::string("cannot name the scratch file") : WriteTemplate(path, header, entries);
   if (problem.empty()) {
     const int number = dos::FreeFileNumber();
     dos::OpenFile(scratch, number, dos::OpenMode::Binary);

@@ -47,7 +47,7 @@ int TakeSwitch(std::string_view word, MergeState& state, std::string& poName) {
   }
   if (StartsWithNoCase(word, "/CP:")) {
     state.codePage = pofile::CodePageNumber(word.substr(4));
-    return state.codePage == 0 || word.size() == 4 ? -1 : 1;
+    return state.codePage == 0 ? -1 : 1;
   }
   return 0;
 }
@@ -76,9 +76,11 @@ void ReadSourceTexts(const MergeState& state, SourceTexts& found) {
   bassplit::Bassplit split;
   split.sourceName = state.sourceName;
   int16_t error = 0;
+  using bassplit::LinePlan;
+  using bassplit::LineText;
+  using bassplit::SourceLine;
   const bassplit::SplitOutcome outcome = bassplit::PassOverSource(
-      split, error,
-      [&](const bassplit::SourceLine& line, const std::vector<bassplit::LineText>& texts, const bassplit::LinePlan& plan) {
+      split, error, [&](const SourceLine& line, const std::vector<LineText>& texts, const LinePlan& plan) {
         for (const bassplit::PlannedRecord& planned : plan.records) {
           const bassplit::LineText& piece = texts[planned.text];
           const bassplit::SourcePlace at = bassplit::PlaceOf(line, piece);
@@ -110,7 +112,10 @@ std::string LastComponent(std::string_view name) {
 class Translator {
  public:
   Translator(MergeState& state, SourceTexts& found, pofile::CodePage& codePage)
-      : state_(state), found_(found), codePage_(codePage), sourceFile_(dos::UpperCase(LastComponent(state.sourceName))) {}
+      : state_(state),
+        found_(found),
+        codePage_(codePage),
+        sourceFile_(dos::UpperCase(LastComponent(state.sourceName))) {}
 
   void Translate(const pofile::Translation& entry) {
     if (entry.msgstr.empty() || entry.fuzzy) return;
@@ -265,7 +270,8 @@ void MakePoRecords(MergeState& state) {
   if (number == 0) number = pofile::kDefaultCodePage;
   pofile::CodePage codePage;
   if (!codePage.Open(number))
-    StopWithError((state.codePage != 0 ? "/CP:" + std::to_string(number) : state.splitName + "'s code page " + catalog.codePage) +
+    StopWithError((state.codePage != 0 ? "/CP:" + std::to_string(number)
+                                       : state.splitName + "'s code page " + catalog.codePage) +
                   ": not a code page this build converts (it converts " + pofile::DosCodePages() + ")");
 
   SourceTexts found;
