@@ -21,10 +21,6 @@ std::string TemplateBytes(std::string_view, const TemplateHeader&, const std::ve
 
 std::string ReadCatalog(const std::string&, Catalog&) { return std::string(UnavailableReason()); }
 
-bool IsDosCodePage(int) { return false; }
-std::string CodePageName(int number) { return "CP" + std::to_string(number); }
-int CodePageNumber(std::string_view) { return 0; }
-std::string DosCodePages() { return {}; }
 CodePage::~CodePage() = default;
 bool CodePage::Open(int) { return false; }
 bool CodePage::ToUtf8(std::string_view, std::string&) { return false; }
