@@ -23,11 +23,22 @@ std::vector<std::string_view> Words(std::string_view tail) {
 
 // A switch is "/" and one letter; "/M" takes ":n". A longer word starting
 // with "/" is a name (a host path such as /home/me/PROG).
-enum class Switch { None, List, Literals, Comments, MinLength, Force, Bad };
+enum class Switch { None, List, Literals, Comments, MinLength, Force, Po, CodePage, Bad };
+
+bool IsPoSwitch(std::string_view word) {
+  return word.size() == 3 && word[0] == '/' && (word[1] & ~0x20) == 'P' && (word[2] & ~0x20) == 'O';
+}
+
+bool IsCodePageSwitch(std::string_view word) {
+  return word.size() > 4 && word[0] == '/' && (word[1] & ~0x20) == 'C' && (word[2] & ~0x20) == 'P' &&
+         word[3] == ':';
+}
 
 Switch SwitchOf(std::string_view word) {
   // /F also in the host's forms, as a user of this host types it.
   if (word == "-f" || word == "--force") return Switch::Force;
+  if (word == "--po" || IsPoSwitch(word)) return Switch::Po;
+  if (IsCodePageSwitch(word)) return Switch::CodePage;
   if (word.size() < 2 || word[0] != '/') return Switch::None;
   const char letter = dos::UpperChar(word[1]);
   if (word.size() == 2) {
@@ -56,6 +67,7 @@ bool ParseWords(const std::vector<std::string_view>& words, SplitOptions& option
                 std::string& problem) {
   bool literals = false;
   bool comments = false;
+  std::string_view codePageWord;
   name.clear();
   for (const std::string_view word : words) {
     switch (SwitchOf(word)) {
@@ -70,6 +82,16 @@ bool ParseWords(const std::vector<std::string_view>& words, SplitOptions& option
         continue;
       case Switch::Force:
         options.force = true;
+        continue;
+      case Switch::Po:
+        options.po = true;
+        continue;
+      case Switch::CodePage:
+        codePageWord = word;
+        if (!ParseLength(word.substr(4), options.codePage) || options.codePage == 0) {
+          problem = word;
+          return false;
+        }
         continue;
       case Switch::MinLength:
         if (!ParseLength(word.substr(3), options.minLength)) {
@@ -88,6 +110,11 @@ bool ParseWords(const std::vector<std::string_view>& words, SplitOptions& option
       return false;
     }
     name = word;
+  }
+  // A code page is for the template's texts only.
+  if (options.codePage != 0 && !options.po) {
+    problem = codePageWord;
+    return false;
   }
   if (literals || comments) {
     options.literals = literals;

@@ -5,6 +5,8 @@
 //   /M:n   only literals of at least n characters
 //   /F     replace a split file that differs from the new one (also -f,
 //          --force)
+//   /PO    write the PO template PROG.POT instead (also --po)
+//   /CP:n  the source's DOS code page for /PO (437 when not given)
 // Anything else is the name; the file names are made from it as REJOIN
 // makes its own, so that "bassplit X" writes the split file "rejoin X" reads.
 #pragma once

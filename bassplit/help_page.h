@@ -6,6 +6,7 @@ namespace bassplit {
 
 inline constexpr std::string_view kHelpPage =
     "Usage: bassplit [/L] [/S] [/C] [/M:n] [/F] [SOURCE]\n"
+    "       bassplit /PO [/CP:n] [/S] [/C] [/M:n] [SOURCE]\n"
     "\n"
     "Writes the split file that REJOIN reads: for PROG it reads PROG.BAS and\n"
     "writes PROG.SPL, a record for every string literal and every comment,\n"
@@ -26,6 +27,9 @@ inline constexpr std::string_view kHelpPage =
     "                   one, keeping it as PROG.SP~; without /F such a file,\n"
     "                   which may hold edits, stops the run (one with the same\n"
     "                   bytes is left alone)\n"
+    "  /PO, --po        write PROG.POT, a PO template for translators, instead\n"
+    "                   (UTF-8; rejoin /PO:FILE.po PROG merges the translation)\n"
+    "  /CP:n            the source's DOS code page for /PO (437 when not given)\n"
     "  -h, --help, /?   show this page\n"
     "  --version        show the version\n"
     "\n"

@@ -1,6 +1,8 @@
 // BASSPLIT's driver.
 //   Stop         the one way BASSPLIT stops before its end
-//   SplitSource  the pass over the source: the records of every line written
+//   PassOverSource  the pass over the source: the records of every line
+//                planned and counted, and handed on
+//   SplitSource  that pass with the records of every line written
 //   RunBassplit  the whole program: banner, command line, files, the pass,
 //                the split file put in place, the report
 #include "split.h"
@@ -18,6 +20,7 @@
 #include "earlier_split.h"
 #include "line_texts.h"
 #include "placement.h"
+#include "po_template.h"
 #include "report.h"
 #include "source_line.h"
 #include "split_file.h"
@@ -77,6 +80,8 @@ void CountRecords(Bassplit& state, const std::vector<LineText>& texts, const Lin
   state.leftOut.insert(state.leftOut.end(), plan.leftOut.begin(), plan.leftOut.end());
 }
 
+}  // namespace
+
 // The report on standard output; on standard error the text that a Ctrl-Z
 // kept from the split file, which makes the run end with 1.
 void ReportSplit(Bassplit& state, const std::string& head) {
@@ -89,13 +94,10 @@ void ReportSplit(Bassplit& state, const std::string& head) {
   state.exitCode = 1;
 }
 
-}  // namespace
-
-SplitOutcome SplitSource(Bassplit& state, int16_t& error) {
+SplitOutcome PassOverSource(Bassplit& state, int16_t& error, const LineSink& sink) {
   SourceLine line;
   std::vector<LineText> texts;
   LinePlan plan;
-  std::string out;
   error = 0;
   while (!SourceAtEnd(state)) {
     error = ReadLogicalLine(state, line);
@@ -114,9 +116,19 @@ SplitOutcome SplitSource(Bassplit& state, int16_t& error) {
     }
     PlanLine(line, texts, state.options, plan);
     CountRecords(state, texts, plan);
-    FormatRecords(line, texts, plan, out);
-    if (out.size() >= kWritePiece && (error = WriteSplitText(state, out)) != 0) return SplitOutcome::WriteFailed;
+    if ((error = sink(line, texts, plan)) != 0) return SplitOutcome::WriteFailed;
   }
+  return SplitOutcome::Split;
+}
+
+SplitOutcome SplitSource(Bassplit& state, int16_t& error) {
+  std::string out;
+  const auto writeRecords = [&](const SourceLine& line, const std::vector<LineText>& texts, const LinePlan& plan) {
+    FormatRecords(line, texts, plan, out);
+    return out.size() >= kWritePiece ? WriteSplitText(state, out) : int16_t{0};
+  };
+  const SplitOutcome outcome = PassOverSource(state, error, writeRecords);
+  if (outcome != SplitOutcome::Split) return outcome;
   error = WriteSplitText(state, out);
   return error == 0 ? SplitOutcome::Split : SplitOutcome::WriteFailed;
 }
@@ -140,11 +152,16 @@ void RunBassplit(Bassplit& state) {
     if (name.empty()) return;
   }
   MakeFileNames(dos::UpperCase(name), state.sourceName, state.splitName);
+  if (state.options.po) CheckPoRequest(state);
 
   dos::OpenFile(state.sourceName, kSourceFile, dos::OpenMode::Input);
   if (dos::LastError() != 0) StopOnError("Cannot open", state.sourceName, dos::LastError());
   if (IsFastLoadFile())
     Stop("Cannot split " + state.sourceName + ": it is a QuickBASIC Fast Load file, not a text file");
+  if (state.options.po) {
+    WritePoTemplate(state);
+    return;
+  }
   // PROG.SPL given as the source (or reached by another spelling): the
   // split file would take the source's place.
   if (state.splitName == state.sourceName || dos::SameFile(state.splitName, state.sourceName))

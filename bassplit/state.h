@@ -26,6 +26,10 @@ struct SplitOptions {
   bool listLeftOut = false;
   // Replace a split file that differs from the new one (it may hold edits).
   bool force = false;
+  // Write a PO template for translators instead of the split file, the
+  // source read in this DOS code page (0: the default).
+  bool po = false;
+  int32_t codePage = 0;
 };
 
 // A text that was asked for but has no record: REJOIN would not put it back

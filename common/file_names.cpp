@@ -4,7 +4,7 @@
 //
 // Interface: FileExists, GuardedFileExists, DeleteFile, GuardedDeleteFile,
 // RenameFile, ExistingName, SameFile, CreateNewFile, EntryAt,
-// LeadsToDevice, UseDirectoryCache.
+// HostPathOf, LeadsToDevice, UseDirectoryCache.
 #include <string>
 
 #include "common/dos_names.h"
@@ -162,6 +162,11 @@ EntryKind EntryAt(std::string_view name) {
   if (host::IsLink(resolved.path)) return EntryKind::Link;
   if (host::IsDevice(resolved.path) || host::IsPipeOrSocket(resolved.path)) return EntryKind::Device;
   return host::KindOf(resolved.path) == host::PathKind::Directory ? EntryKind::Directory : EntryKind::File;
+}
+
+std::string HostPathOf(std::string_view name) {
+  const names::Resolved resolved = names::Resolve(name);
+  return resolved.kind == names::Resolved::Kind::Path ? resolved.path : std::string();
 }
 
 bool LeadsToDevice(std::string_view name) {

@@ -123,6 +123,10 @@ void CreateOutputFile(std::string_view name, int number, bool mustBeNew);
 // also a FIFO or a socket. No wildcards.
 enum class EntryKind { None, File, Directory, Link, Device };
 EntryKind EntryAt(std::string_view name);
+// The host path that a DOS name leads to (case of existing entries matched),
+// for handing a file to code that opens it by the host's path; "" when the
+// name leads nowhere or to NUL.
+std::string HostPathOf(std::string_view name);
 // The name leads to a device (NUL, or a host device, links followed): what
 // is written there is not a file that could be kept or compared.
 bool LeadsToDevice(std::string_view name);

@@ -18,6 +18,7 @@
 #include "file_names.h"
 #include "line_merge.h"
 #include "logical_line.h"
+#include "po_merge.h"
 #include "split_file.h"
 
 namespace rejoin {
@@ -222,6 +223,7 @@ MergeOutcome MergeSource(MergeState& state) {
   }
   state.sourceCtrlZ = dos::CtrlZBeforeText(kSourceFile, state.sourceReadFrom);
   if (ReadFailed(state, kSourceFile, dos::LastError())) return MergeOutcome::ReadFailed;
+  if (state.fromPo) return MergeOutcome::Merged;  // the PO file was read whole, by gettext's library
   state.splitCtrlZ = dos::CtrlZBeforeText(kSplitFile, state.splitReadFrom);
   if (ReadFailed(state, kSplitFile, dos::LastError())) return MergeOutcome::ReadFailed;
   return MergeOutcome::Merged;
@@ -234,6 +236,12 @@ void RunRejoin() {
   dos::WriteLine();
 
   state.sourceName = dos::CommandTail();
+  std::string problem;
+  if (!TakePoSwitches(state.sourceName, state, problem)) {
+    dos::WriteErrorLine("rejoin: not understood: " + problem);
+    dos::EndProgram(1);
+  }
+  if (state.fromPo) CheckPoAvailable();
   if (state.sourceName.empty()) {
     dos::WriteText("Source file name: ");
     state.sourceName = dos::ReadConsoleLine(kNameLimit);
@@ -245,8 +253,12 @@ void RunRejoin() {
     }
   }
   state.sourceName = dos::UpperCase(state.sourceName);
+  const std::string poName = state.splitName;
   MakeFileNames(state);
+  // The PO file takes the split file's place.
+  if (state.fromPo) state.splitName = poName;
   OpenFiles(state);
+  if (state.fromPo) MakePoRecords(state);
 
   dos::WriteText("Merging: " + state.sourceName + " and " + state.splitName + " into " +
                  state.mergedName + " ...");
@@ -266,7 +278,8 @@ void RunRejoin() {
   // Over the "Merging:" line, blanking what is left of it.
   dos::MoveCursor(dos::CursorRow(), 1);
   dos::WriteLine(state.mergedName + " has been created." + dos::Blanks(38));
-  dos::EndProgram(ReportLeftUndone(state) ? 1 : 0);
+  const bool leftUndone = ReportLeftUndone(state);
+  dos::EndProgram(ReportUnmerged(state) || leftUndone ? 1 : 0);
 }
 
 }  // namespace rejoin

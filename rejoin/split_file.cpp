@@ -35,6 +35,13 @@ void ReadSplitRecord(MergeState& state) {
   // failure (a line too long, a failed read) has lost a record.
   std::string_view record;
   for (;;) {
+    if (state.fromPo) {
+      // Records made in memory: none is empty, and none can fail to read.
+      if (state.nextRecord == state.records.size()) return;
+      record = state.records[state.nextRecord++];
+      ++state.splitLines;
+      break;
+    }
     state.splitReadFrom = dos::FilePosition(kSplitFile);
     record = dos::ReadLineView(kSplitFile);
     const int16_t error = dos::LastError();

@@ -87,6 +87,16 @@ struct MergeState {
   int32_t splitRecordLine = 0;
   int16_t previousRecordNumber = 0;
 
+  // /PO:FILE: the PO file stands in the split file's place (its name in
+  // splitName, the code page of /CP:n or 0), and its records are made in
+  // memory; nextRecord is the next of them to read.
+  bool fromPo = false;
+  int32_t codePage = 0;
+  std::vector<std::string> records;
+  size_t nextRecord = 0;
+  // Translations that were not merged, one line each, and how many.
+  std::vector<std::string> unmerged;
+
   // Records that never applied: all of them counted, the first few kept.
   int32_t unappliedCount = 0;
   std::vector<UnappliedRecord> unapplied;

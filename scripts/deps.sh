@@ -8,6 +8,7 @@ if [ "${1:-}" = windows ]; then
   packages=(cmake make python3 g++-mingw-w64-x86-64 googletest wine wine64 unzip groff-base)
 else
   packages=(cmake make g++ pkg-config python3 libgtest-dev libgmock-dev libunicorn-dev
+            libgettextpo-dev gettext
             dosbox nasm clang libclang-rt-14-dev man-db dpkg-dev file bash dash coreutils util-linux)
 fi
 [ "${1:-}" = package ] && packages+=(lintian)

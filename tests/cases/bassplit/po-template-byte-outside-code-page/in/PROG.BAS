@@ -1,0 +1,3 @@
+PRINT "ok"
+PRINT "x’y" ' ’
+PRINT "ok"
