@@ -12,15 +12,11 @@ import os
 import shutil
 import subprocess
 import sys
-import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "fixtures"))
 import make_odb  # noqa: E402
-
-
-def crlf_lines(lines):
-    return b"".join(line.encode("latin-1") + b"\r\n" for line in lines)
+from work_folder import contents, crlf_lines, prepare  # noqa: E402
 
 
 def environment():
@@ -38,21 +34,10 @@ def start_all(program, args, stdin, work, runs):
     return results
 
 
-def contents(work):
-    result = {}
-    for name in os.listdir(work):
-        with open(os.path.join(work, name), "rb") as f:
-            result[name] = f.read()
-    return result
-
-
 def undisturbed(program, args, stdin, files):
     """What one run alone writes."""
-    work = tempfile.mkdtemp(prefix="alone-")
+    work = prepare(files, "alone-")
     try:
-        for name, data in files.items():
-            with open(os.path.join(work, name), "wb") as f:
-                f.write(data)
         done = subprocess.run([program] + args, cwd=work, env=environment(), input=stdin, capture_output=True,
                               timeout=300)
         if done.returncode != 0:
@@ -103,11 +88,8 @@ def check(bin_dir, case, runs, rounds):
     failures = []
     outcomes = {0: 0, 1: 0}
     for round_number in range(rounds):
-        work = tempfile.mkdtemp(prefix="together-")
+        work = prepare(files, "together-")
         try:
-            for file, data in files.items():
-                with open(os.path.join(work, file), "wb") as f:
-                    f.write(data)
             results = start_all(program, args, stdin, work, runs)
             after = contents(work)
             where = f"{name}, round {round_number + 1}"

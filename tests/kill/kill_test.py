@@ -27,12 +27,10 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "fixtures"))
 import make_odb  # noqa: E402
+from work_folder import contents, crlf_lines  # noqa: E402
+import work_folder  # noqa: E402
 
 OPERATIONS = "open,write,fsync,close,rename,link,unlink"
-
-
-def crlf_lines(lines):
-    return b"".join(line.encode("latin-1") + b"\r\n" for line in lines)
 
 
 def litmover_setup():
@@ -90,19 +88,7 @@ def environment(extra):
 
 
 def prepare(files):
-    work = tempfile.mkdtemp(prefix="kill-")
-    for name, data in files.items():
-        with open(os.path.join(work, name), "wb") as f:
-            f.write(data)
-    return work
-
-
-def contents(work):
-    result = {}
-    for name in os.listdir(work):
-        with open(os.path.join(work, name), "rb") as f:
-            result[name] = f.read()
-    return result
+    return work_folder.prepare(files, "kill-")
 
 
 def run(program, args, stdin, work, env):
