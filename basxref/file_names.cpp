@@ -38,10 +38,6 @@ std::string ReplaceExtension(std::string_view name, std::string_view extension) 
 namespace {
 bool IsSeparator(char c) { return c == '/' || c == '\\'; }
 
-bool Rooted(std::string_view name) {
-  return (!name.empty() && IsSeparator(name.front())) || (name.size() >= 2 && name[1] == ':');
-}
-
 // The folders of a name (its last component left out), "." ones dropped.
 std::vector<std::string> Folders(std::string_view name) {
   std::vector<std::string> folders;
@@ -61,10 +57,18 @@ std::string LastComponent(std::string_view name) {
   const size_t at = name.find_last_of("/\\");
   return std::string(at == std::string_view::npos ? name : name.substr(at + 1));
 }
-}  // namespace
 
-std::string NameBesideDatabase(std::string_view module, std::string_view database) {
-  if (Rooted(module) || Rooted(database)) return std::string(module);
+// The root a rooted name starts with ("/", "C:\\", "C:"), "" for a
+// relative one.
+std::string_view RootOf(std::string_view name) {
+  size_t length = name.size() >= 2 && name[1] == ':' ? 2 : 0;
+  if (length < name.size() && IsSeparator(name[length])) ++length;
+  return name.substr(0, length);
+}
+
+// The module relative to the database's folder, both relative to one
+// place; false when their text alone cannot tell.
+bool Relative(std::string_view module, std::string_view database, std::string& result) {
   const std::vector<std::string> moduleFolders = Folders(module);
   const std::vector<std::string> databaseFolders = Folders(database);
   size_t common = 0;
@@ -74,13 +78,26 @@ std::string NameBesideDatabase(std::string_view module, std::string_view databas
     ++common;
   // Going up out of a folder named ".." would need to know where it leads.
   for (size_t i = common; i < databaseFolders.size(); ++i)
-    if (databaseFolders[i] == "..") return std::string(module);
+    if (databaseFolders[i] == "..") return false;
   // The separator the module's name is written with.
-  const char separator = std::string_view(module).find('\\') != std::string_view::npos ? '\\' : '/';
-  std::string result;
+  const char separator = module.find('\\') != std::string_view::npos ? '\\' : '/';
+  result.clear();
   for (size_t i = common; i < databaseFolders.size(); ++i) result += std::string("..") + separator;
   for (size_t i = common; i < moduleFolders.size(); ++i) result += moduleFolders[i] + separator;
-  return result + LastComponent(module);
+  result += LastComponent(module);
+  return true;
+}
+}  // namespace
+
+std::string NameBesideDatabase(std::string_view module, std::string_view database) {
+  const std::string_view root = RootOf(module);
+  // Relative to each other only from one place: both relative, or both
+  // from the same root (a drive without a separator is its current folder).
+  if (dos::UpperCase(root) != dos::UpperCase(RootOf(database)) || (!root.empty() && !IsSeparator(root.back())))
+    return std::string(module);
+  std::string result;
+  if (!Relative(module.substr(root.size()), database.substr(root.size()), result)) return std::string(module);
+  return result;
 }
 
 }  // namespace basxref

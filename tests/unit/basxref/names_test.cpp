@@ -99,3 +99,33 @@ TEST(TextIndex, FindsEveryKeyAmongMany) {
 
 }  // namespace
 }  // namespace basxref
+
+namespace {
+
+// A module's name as the database beside it records it.
+TEST(FileNames, ModulesAreNamedFromTheDatabasesFolder) {
+  struct Case {
+    const char* module;
+    const char* database;
+    const char* expected;
+  } cases[] = {
+      {"MAIN.BAS", "MAIN.ODB", "MAIN.BAS"},
+      {"src/MAIN.BAS", "src/MAIN.ODB", "MAIN.BAS"},
+      {"SRC\\UTIL.BAS", "src\\MAIN.ODB", "UTIL.BAS"},
+      {"lib/X.BAS", "src/MAIN.ODB", "../lib/X.BAS"},
+      {"./src/MAIN.BAS", "src/MAIN.ODB", "MAIN.BAS"},
+      {"UTIL.BAS", "src/MAIN.ODB", "../UTIL.BAS"},
+      {"/home/me/p/src/A.BAS", "/home/me/p/src/A.ODB", "A.BAS"},
+      {"/home/me/p/lib/B.BAS", "/home/me/p/src/A.ODB", "../lib/B.BAS"},
+      {"C:\\P\\A.BAS", "c:\\p\\A.ODB", "A.BAS"},
+      // Nothing the text alone can tell: kept as given.
+      {"/abs/A.BAS", "src/A.ODB", "/abs/A.BAS"},
+      {"D:\\A.BAS", "C:\\A.ODB", "D:\\A.BAS"},
+      {"C:A.BAS", "C:A.ODB", "C:A.BAS"},
+      {"A.BAS", "../up/A.ODB", "A.BAS"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(basxref::NameBesideDatabase(c.module, c.database), c.expected) << c.module << " " << c.database;
+}
+
+}  // namespace

@@ -1,0 +1,2 @@
+10 PRINT "Hello, world" ' greet
+GOTO 10
