@@ -11,6 +11,10 @@
 namespace numshear {
 
 namespace {
+constexpr int16_t kSharingConflict = 86;
+}  // namespace
+
+namespace {
 
 // Reads of this code mean that the line goes on in the next read.
 constexpr int16_t kBufferTooSmall = 83;
@@ -106,8 +110,15 @@ void ReplaceModule(Numshear& state, const std::string& name) {
     case dos::Commit::BackupFailed:
       LeaveModule(state, "backup file " + Quoted(backup) + " could not be made.", name);
       return;
-    case dos::Commit::WriteFailed:
     case dos::Commit::RenameFailed:
+      // Another run (or an editor) changed the module since it was read:
+      // its text stays, and the run goes on with the next module.
+      if (dos::LastError() == kSharingConflict) {
+        LeaveModule(state, Quoted(name) + " changed while this run read it; run numshear on it again.", name);
+        return;
+      }
+      StopAfterWriteError(name);
+    case dos::Commit::WriteFailed:
       StopAfterWriteError(name);
   }
 }
