@@ -320,28 +320,95 @@ bool IsDosExecutable(std::string_view programFile) {
   return bytes != "\x7f" "ELF" && bytes.substr(0, 2) != "#!";
 }
 
-DosRunOutcome RunInDosbox(const DosCommand& command) {
-  std::string dosbox, reason;
-  if (!FindDosbox(dosbox, reason)) {
-    DosRunOutcome outcome = Failed(DosRunOutcome::Kind::NotFound, reason);
-    outcome.noDosbox = true;
-    return outcome;
-  }
+namespace {
 
-  dosbox::Request request;
+// What a command needs before DOSBox runs it: the DOSBox, the request and
+// its plan; false with the outcome when it cannot run.
+bool Prepare(const DosCommand& command, std::string& dosbox, dosbox::Request& request, dosbox::Plan& plan,
+             DosRunOutcome& failure) {
+  std::string reason;
+  if (!FindDosbox(dosbox, reason)) {
+    failure = Failed(DosRunOutcome::Kind::NotFound, reason);
+    failure.noDosbox = true;
+    return false;
+  }
   request.mode = command.kind;
   request.tail = command.tail;
-  if (!command.file.empty() && !HostFile(command.file, request.program))
-    return Failed(DosRunOutcome::Kind::NotFound, "file not found");
-  if (!host::CurrentFolder(request.currentDirectory)) return NotStarted("the current folder cannot be named");
+  if (!command.file.empty() && !HostFile(command.file, request.program)) {
+    failure = Failed(DosRunOutcome::Kind::NotFound, "file not found");
+    return false;
+  }
+  if (!host::CurrentFolder(request.currentDirectory)) {
+    failure = NotStarted("the current folder cannot be named");
+    return false;
+  }
   request.drives = MappedDrives();
   // The search lists of DOS compilers and linkers, written as DOS names.
   for (const char* name : {"LIB", "INCLUDE"}) {
     std::string value;
     if (host::GetEnvironment(name, value) && !value.empty()) request.environment.push_back(name + ("=" + value));
   }
-  const dosbox::Plan plan = dosbox::MakePlan(request);
-  if (!plan.failure.empty()) return NotStarted(plan.failure);
+  plan = dosbox::MakePlan(request);
+  if (!plan.failure.empty()) {
+    failure = NotStarted(plan.failure);
+    return false;
+  }
+  return true;
+}
+
+// The command's own files on the temporary drive (its host folder drive):
+// the standard input, the batch copies, CMD.BAT; input tells whether IN
+// holds the standard input. False with the reason when they cannot be
+// written; a run stopped meanwhile shows in the watch.
+bool WriteCommandFiles(const dosbox::Request& request, const dosbox::Plan& plan, const std::string& drive,
+                       Watch& watch, bool& input, std::string& failure) {
+  failure = "the temporary folder cannot be filled";
+  if (request.mode == DosCommandKind::Batch && host::MakeFolder(drive + "/B") != 0) return false;
+  input = SaveStandardInput(drive + "/IN", watch);
+  if (request.mode == DosCommandKind::Batch)
+    return CopyBatchFiles(request.program, plan, input, drive + "/B/", failure);
+  return !plan.batchName.empty() || WriteNewFile(drive + "/CMD.BAT", dosbox::CommandBatch(plan));
+}
+
+DosRunOutcome EndedEarly(const Watch& watch, int limit) {
+  DosRunOutcome outcome;
+  if (watch.signal != 0) {
+    outcome.kind = DosRunOutcome::Kind::Interrupted;
+    outcome.signal = watch.signal;
+  } else {
+    outcome.kind = DosRunOutcome::Kind::TimedOut;
+    outcome.timeLimit = limit;
+    outcome.signal = host::TerminationSignal();
+  }
+  return outcome;
+}
+
+DosRunOutcome DosboxEnded(const std::string& dosbox, const host::Background& child, const std::string& log) {
+  const std::string last = LastLine(log);
+  const std::string how =
+      child.byCode ? "with exit code " + std::to_string(child.code) : "by signal " + std::to_string(child.code);
+  return Failed(DosRunOutcome::Kind::DosboxFailed, "DOSBox (" + dosbox + ") ended " + how +
+                                                       " before the command was done" +
+                                                       (last.empty() ? std::string() : ": " + last));
+}
+
+// The exit code written into RC; a batch file that left by another way has
+// none: the command processor's own, 0.
+int ExitCodeIn(const std::string& path) {
+  std::string rc;
+  int code = 0;
+  if (ReadWholeFile(path, rc) && !dosbox::ParseExitCode(rc, code)) code = 0;
+  return code;
+}
+
+}  // namespace
+
+DosRunOutcome RunInDosbox(const DosCommand& command) {
+  std::string dosbox;
+  dosbox::Request request;
+  dosbox::Plan plan;
+  DosRunOutcome outcome;
+  if (!Prepare(command, dosbox, request, plan, outcome)) return outcome;
 
   const int limit = TimeLimitSeconds();
   // Declared in this order, the folder is gone before held signals arrive.
@@ -353,24 +420,17 @@ DosRunOutcome RunInDosbox(const DosCommand& command) {
   Watch watch{signals, host::MonotonicSeconds() + limit};
   const std::string& root = folder.path();
   const std::string drive = root + "/drive";
-  int made = host::MakeFolder(drive);
-  if (made == 0) made = host::MakeFolder(root + "/home");
-  if (made == 0 && command.kind == DosCommandKind::Batch) made = host::MakeFolder(drive + "/B");
-  if (made != 0) return NotStarted("the temporary folder cannot be filled");
-  const bool input = SaveStandardInput(drive + "/IN", watch);
-  if (command.kind == DosCommandKind::Batch) {
-    std::string failure;
-    if (!CopyBatchFiles(request.program, plan, input, drive + "/B/", failure)) return NotStarted(failure);
-  }
+  if (host::MakeFolder(drive) != 0 || host::MakeFolder(root + "/home") != 0)
+    return NotStarted("the temporary folder cannot be filled");
+  bool input = false;
+  std::string failure;
+  if (!WriteCommandFiles(request, plan, drive, watch, input, failure)) return NotStarted(failure);
   if (!WriteNewFile(root + "/dosbox.conf", dosbox::Configuration(plan, drive)) ||
-      !WriteNewFile(drive + "/RUN.BAT", dosbox::OuterBatch(plan, input)) ||
-      (plan.batchName.empty() && !WriteNewFile(drive + "/CMD.BAT", dosbox::CommandBatch(plan))))
+      !WriteNewFile(drive + "/RUN.BAT", dosbox::OuterBatch(plan, input)))
     return NotStarted("the temporary folder cannot be filled");
 
-  DosRunOutcome outcome;
   if (!watch.Due()) {
     host::Background child;
-    std::string failure;
     if (!host::StartBackground(dosbox, {"-conf", root + "/dosbox.conf"}, DosboxEnvironment(root),
                                root + "/dosbox.log", child, failure))
       return Failed(DosRunOutcome::Kind::DosboxFailed, "DOSBox (" + dosbox + ") cannot be started: " + failure);
@@ -387,30 +447,183 @@ DosRunOutcome RunInDosbox(const DosCommand& command) {
       if (!ended) host::Pause(kPollMilliseconds);
     }
     if (ended) {
-      std::string done, rc;
-      if (!ReadWholeFile(drive + "/DONE", done)) {
-        const std::string last = LastLine(root + "/dosbox.log");
-        const std::string how = child.byCode ? "with exit code " + std::to_string(child.code)
-                                             : "by signal " + std::to_string(child.code);
-        return Failed(DosRunOutcome::Kind::DosboxFailed, "DOSBox (" + dosbox + ") ended " + how +
-                                                             " before the command was done" +
-                                                             (last.empty() ? std::string() : ": " + last));
-      }
+      std::string done;
+      if (!ReadWholeFile(drive + "/DONE", done)) return DosboxEnded(dosbox, child, root + "/dosbox.log");
       outcome.kind = DosRunOutcome::Kind::Ended;
-      // No exit code after a batch file that left by another way: the
-      // command processor's own, 0.
-      if (ReadWholeFile(drive + "/RC", rc) && !dosbox::ParseExitCode(rc, outcome.exitCode)) outcome.exitCode = 0;
+      outcome.exitCode = ExitCodeIn(drive + "/RC");
       return outcome;
     }
   }
-  if (watch.signal != 0) {
-    outcome.kind = DosRunOutcome::Kind::Interrupted;
-    outcome.signal = watch.signal;
-  } else {
-    outcome.kind = DosRunOutcome::Kind::TimedOut;
-    outcome.timeLimit = limit;
-    outcome.signal = host::TerminationSignal();
+  return EndedEarly(watch, limit);
+}
+
+namespace {
+
+// The DOSBox of this program's run, between its commands: started for the
+// first, stopped, its folder removed, when the program ends, when a
+// command cannot run in it, or when one fails, runs out of time or is
+// interrupted there.
+class SharedDosbox {
+ public:
+  SharedDosbox() = default;
+  ~SharedDosbox() { Close(); }
+  SharedDosbox(const SharedDosbox&) = delete;
+  SharedDosbox& operator=(const SharedDosbox&) = delete;
+
+  bool Open() const { return !root_.empty(); }
+  // It has what the plan needs: the same DOSBox, every drive of the plan
+  // (others do not matter), the same temporary drive and variables.
+  bool Fits(const std::string& dosbox, const dosbox::Plan& plan) {
+    if (!Open() || host::Ended(child_, false) || dosbox != dosbox_ || plan.tempDrive != tempDrive_ ||
+        plan.environment != environment_)
+      return false;
+    return std::all_of(plan.mounts.begin(), plan.mounts.end(), [this](const dosbox::Mount& wanted) {
+      return std::any_of(mounts_.begin(), mounts_.end(), [&](const dosbox::Mount& m) {
+        return m.letter == wanted.letter && m.directory == wanted.directory;
+      });
+    });
   }
+  // A new private folder with its settings and driver, for the plan's
+  // drives; DOSBox starts with Start, once the first command's files are in
+  // place. "" or why not.
+  std::string Prepare(const std::string& dosbox, const dosbox::Plan& plan) {
+    Close();
+    std::string base;
+    if (!host::GetEnvironment("TMPDIR", base) || base.empty()) base = "/tmp";
+    while (base.size() > 1 && base.back() == '/') base.pop_back();
+    std::string error;
+    root_ = host::MakePrivateFolder(base, error);
+    if (root_.empty()) return "no temporary folder can be made: " + error;
+    if (root_.find_first_of("\"\r\n") != std::string::npos) {
+      Close();
+      return "TMPDIR names a folder that DOSBox cannot mount";
+    }
+    dosbox_ = dosbox;
+    mounts_ = plan.mounts;
+    tempDrive_ = plan.tempDrive;
+    environment_ = plan.environment;
+    fixes_.clear();
+    started_ = false;
+    if (host::MakeFolder(Drive()) != 0 || host::MakeFolder(root_ + "/home") != 0 ||
+        !WriteNewFile(root_ + "/dosbox.conf", dosbox::Configuration(plan, Drive(), "DRIVER.BAT")) ||
+        !WriteNewFile(Drive() + "/DRIVER.BAT", dosbox::DriverBatch(tempDrive_))) {
+      Close();
+      return "the temporary folder cannot be filled";
+    }
+    return {};
+  }
+  // "" or why DOSBox cannot be started.
+  std::string Start() {
+    if (started_) return {};
+    std::string failure;
+    if (!host::StartBackground(dosbox_, {"-conf", root_ + "/dosbox.conf"}, DosboxEnvironment(root_),
+                               root_ + "/dosbox.log", child_, failure)) {
+      Close();
+      return failure;
+    }
+    started_ = true;
+    return {};
+  }
+  void StopDosbox() {
+    if (started_) host::Stop(child_, kStopGraceMilliseconds);
+    started_ = false;
+  }
+  // Stops DOSBox and removes the folder.
+  void Close() {
+    StopDosbox();
+    if (!root_.empty()) host::RemoveTree(root_);
+    root_.clear();
+  }
+  // What the last command left behind is removed, and what it changed in
+  // the environment is noted, to be put back by the next.
+  void Tidy() {
+    std::string base, now;
+    if (ReadWholeFile(Drive() + "/BASE", base) && ReadWholeFile(Drive() + "/ENV", now))
+      fixes_ = dosbox::EnvironmentFixes(base, now);
+    for (const char* name : {"IN", "OUT", "RC", "ENV", "JOB.BAT", "CMD.BAT", "DONE"}) host::Unlink(Drive() + "/" + name);
+    host::RemoveTree(Drive() + "/B");
+  }
+  std::string Drive() const { return root_ + "/drive"; }
+  std::string Log() const { return root_ + "/dosbox.log"; }
+  const std::vector<dosbox::Mount>& Mounts() const { return mounts_; }
+  const std::vector<std::string>& Fixes() const { return fixes_; }
+  host::Background& Child() { return child_; }
+
+ private:
+  std::string root_, dosbox_;
+  std::vector<dosbox::Mount> mounts_;
+  char tempDrive_ = 'Y';
+  std::vector<std::string> environment_, fixes_;
+  host::Background child_;
+  bool started_ = false;
+};
+
+// Destroyed as the program ends normally (exit), which stops DOSBox.
+SharedDosbox& TheSharedDosbox() {
+  static SharedDosbox shared;
+  return shared;
+}
+
+bool OnePerCommand() {
+  std::string value;
+  return host::GetEnvironment("DOSRUN_ONE_PER_COMMAND", value) && value == "1";
+}
+
+}  // namespace
+
+DosRunOutcome RunInSharedDosbox(const DosCommand& command) {
+  if (OnePerCommand()) return RunInDosbox(command);
+  std::string dosbox;
+  dosbox::Request request;
+  dosbox::Plan plan;
+  DosRunOutcome outcome;
+  if (!Prepare(command, dosbox, request, plan, outcome)) return outcome;
+
+  const int limit = TimeLimitSeconds();
+  host::StopSignalsHeld signals;
+  Watch watch{signals, host::MonotonicSeconds() + limit};
+  SharedDosbox& shared = TheSharedDosbox();
+  if (!shared.Fits(dosbox, plan))
+    if (const std::string failure = shared.Prepare(dosbox, plan); !failure.empty()) return NotStarted(failure);
+  const std::string drive = shared.Drive();
+  bool input = false;
+  std::string failure;
+  const bool written = WriteCommandFiles(request, plan, drive, watch, input, failure) &&
+                       WriteNewFile(drive + "/JOB.BAT", dosbox::JobBatch(plan, shared.Mounts(), input, shared.Fixes()));
+  if (!written || watch.Due()) {
+    shared.Close();
+    return written ? EndedEarly(watch, limit) : NotStarted(failure);
+  }
+  // GO last: DOSBox takes the command once every file of it is there.
+  if (!WriteNewFile(drive + "/GO", "")) {
+    shared.Close();
+    return NotStarted("the temporary folder cannot be filled");
+  }
+  if (failure = shared.Start(); !failure.empty())
+    return Failed(DosRunOutcome::Kind::DosboxFailed, "DOSBox (" + dosbox + ") cannot be started: " + failure);
+
+  OutputCopy output(drive + "/OUT");
+  for (;;) {
+    const bool done = host::KindOf(drive + "/DONE") == host::PathKind::File;
+    const bool ended = !done && host::Ended(shared.Child(), false);
+    output.Pass(done || ended);
+    if (done) break;
+    if (ended) {
+      outcome = DosboxEnded(dosbox, shared.Child(), shared.Log());
+      shared.Close();
+      return outcome;
+    }
+    if (watch.Due()) {
+      shared.StopDosbox();
+      output.Pass(true);
+      shared.Close();
+      return EndedEarly(watch, limit);
+    }
+    host::Pause(kPollMilliseconds);
+  }
+  outcome.kind = DosRunOutcome::Kind::Ended;
+  outcome.exitCode = ExitCodeIn(drive + "/RC");
+  shared.Tidy();
   return outcome;
 }
 
