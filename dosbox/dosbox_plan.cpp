@@ -318,7 +318,7 @@ std::string DriverBatch(char tempDrive) {
   const std::string drive(1, tempDrive);
   // Every line starts with "@": a command may have turned ECHO on.
   return "@ECHO OFF\r\n@SET >" + TempName(tempDrive, "BASE") + "\r\n:WAIT\r\n@" + drive +
-         ":\r\n@RESCAN >NUL\r\n@IF NOT EXIST " + TempName(tempDrive, "GO") + " GOTO WAIT\r\n@DEL " +
+         ":\r\n@Z:\\\\RESCAN >NUL\r\n@IF NOT EXIST " + TempName(tempDrive, "GO") + " GOTO WAIT\r\n@DEL " +
          TempName(tempDrive, "GO") + "\r\n@CALL " + TempName(tempDrive, "JOB.BAT") + "\r\n@ECHO OFF\r\n@SET >" +
          TempName(tempDrive, "ENV") + "\r\n@ECHO done >" + TempName(tempDrive, "DONE") + "\r\n@GOTO WAIT\r\n";
 }
@@ -331,7 +331,7 @@ std::string JobBatch(const Plan& plan, const std::vector<Mount>& mounts, bool in
   // A drive's current folder is DOS's, not a command processor's: a CD in
   // any earlier command holds until it is undone here. RESCAN also leaves
   // ERRORLEVEL at 0, as a fresh DOSBox has it.
-  for (const Mount& mount : mounts) job += std::string(1, mount.letter) + ":\r\nRESCAN >NUL\r\nCD \\\r\n";
+  for (const Mount& mount : mounts) job += std::string(1, mount.letter) + ":\r\nZ:\\\\RESCAN >NUL\r\nCD \\\r\n";
   job += std::string(1, plan.currentDrive) + ":\r\nCD " + EscapePercent(plan.currentDirectory) + "\r\n";
   return job + CommandLines(plan, input);
 }
@@ -339,13 +339,13 @@ std::string JobBatch(const Plan& plan, const std::vector<Mount>& mounts, bool in
 std::vector<std::string> EnvironmentFixes(std::string_view base, std::string_view now) {
   const auto wanted = Variables(base);
   const auto found = Variables(now);
+  // SET puts a changed variable last: from the first difference on, every
+  // variable is removed and set again, so that the order is DOSBox's too.
+  size_t same = 0;
+  while (same < wanted.size() && same < found.size() && wanted[same] == found[same]) ++same;
   std::vector<std::string> fixes;
-  for (const auto& [name, value] : found)
-    if (std::none_of(wanted.begin(), wanted.end(), [&](const auto& w) { return w.first == name; }))
-      fixes.push_back(name + "=");
-  for (const auto& variable : wanted)
-    if (std::find(found.begin(), found.end(), variable) == found.end())
-      fixes.push_back(variable.first + "=" + variable.second);
+  for (size_t i = same; i < found.size(); ++i) fixes.push_back(found[i].first + "=");
+  for (size_t i = same; i < wanted.size(); ++i) fixes.push_back(wanted[i].first + "=" + wanted[i].second);
   return fixes;
 }
 
