@@ -522,6 +522,7 @@ class SharedDosbox {
       return failure;
     }
     started_ = true;
+    Watch();
     return {};
   }
   void StopDosbox() {
@@ -550,6 +551,21 @@ class SharedDosbox {
   host::Background& Child() { return child_; }
 
  private:
+  // Should this program die between commands (a signal while it runs a
+  // host program, or SIGKILL), DOSBox dies with it, and a watcher of its own
+  // (a shell's child, so not killed with it) removes the folder, unless this
+  // program has removed it itself. A run without one only loses that.
+  void Watch() {
+    static constexpr const char* kWatcher =
+        "(trap '' INT QUIT TERM HUP; while kill -0 \"$PPID\" 2>/dev/null; do [ -d \"$1\" ] || exit 0; "
+        "sleep 0.1 2>/dev/null || sleep 1; done; rm -rf -- \"$1\") </dev/null >/dev/null 2>&1 &";
+    host::Background shell;
+    std::string failure;
+    if (host::StartBackground(std::string(host::kPosixShell), {"-c", kWatcher, "sh", root_}, host::Environment(),
+                              root_ + "/watcher.log", shell, failure))
+      host::Ended(shell, true);
+  }
+
   std::string root_, dosbox_;
   std::vector<dosbox::Mount> mounts_;
   char tempDrive_ = 'Y';

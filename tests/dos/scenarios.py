@@ -406,9 +406,24 @@ def prjmaint_stopped_mid_build(scene):
         scene.check_clean()
 
 
+def prjmaint_ended_between_commands(scene):
+    """PRJMAINT ended by SIGTERM while a host command runs between two DOS
+    commands leaves no DOSBox and no temporary file behind."""
+    scene.program("TAILEXIT.COM")
+    scene.write("P.MAK", b"T:\r\n  TAILEXIT 0 before\r\n  sleep 60\r\n  TAILEXIT 0 after\r\n")
+    child = scene.start([scene.tool("prjmaint"), "P.MAK"])
+    scene.wait_for_dosbox()
+    os.killpg(child.pid, signal.SIGTERM)
+    out, err = child.communicate(timeout=LIMIT)
+    check(child.returncode == -signal.SIGTERM and out.endswith(b" 0 before\r\n\nsleep 60\n"),
+          f"exit status {child.returncode}: {out!r} {err!r}")
+    scene.check_clean()
+
+
 SCENARIOS = {f.__name__: f for f in (dates, second_run, time_limit, ctrl_c, terminate, prjmaint_ctrl_c,
                                      idle_input, example_build, every_byte, nested_calls, prjmaint_time_limit,
-                                     as_if_alone, hang_fails_alone, prjmaint_stopped_mid_build)}
+                                     as_if_alone, hang_fails_alone, prjmaint_stopped_mid_build,
+                                     prjmaint_ended_between_commands)}
 
 
 def main():
