@@ -318,7 +318,7 @@ std::string DriverBatch(char tempDrive) {
   const std::string drive(1, tempDrive);
   // Every line starts with "@": a command may have turned ECHO on.
   return "@ECHO OFF\r\n@SET >" + TempName(tempDrive, "BASE") + "\r\n:WAIT\r\n@" + drive +
-         ":\r\n@Z:\\\\RESCAN >NUL\r\n@IF NOT EXIST " + TempName(tempDrive, "GO") + " GOTO WAIT\r\n@DEL " +
+         ":\r\n@Z:\\RESCAN >NUL\r\n@IF NOT EXIST " + TempName(tempDrive, "GO") + " GOTO WAIT\r\n@DEL " +
          TempName(tempDrive, "GO") + "\r\n@CALL " + TempName(tempDrive, "JOB.BAT") + "\r\n@ECHO OFF\r\n@SET >" +
          TempName(tempDrive, "ENV") + "\r\n@ECHO done >" + TempName(tempDrive, "DONE") + "\r\n@GOTO WAIT\r\n";
 }
@@ -331,7 +331,7 @@ std::string JobBatch(const Plan& plan, const std::vector<Mount>& mounts, bool in
   // A drive's current folder is DOS's, not a command processor's: a CD in
   // any earlier command holds until it is undone here. RESCAN also leaves
   // ERRORLEVEL at 0, as a fresh DOSBox has it.
-  for (const Mount& mount : mounts) job += std::string(1, mount.letter) + ":\r\nZ:\\\\RESCAN >NUL\r\nCD \\\r\n";
+  for (const Mount& mount : mounts) job += std::string(1, mount.letter) + ":\r\nZ:\\RESCAN >NUL\r\nCD \\\r\n";
   job += std::string(1, plan.currentDrive) + ":\r\nCD " + EscapePercent(plan.currentDirectory) + "\r\n";
   return job + CommandLines(plan, input);
 }
