@@ -51,16 +51,20 @@ bool WriteNewFile(const std::string& path, std::string_view bytes) {
   return host::Close(handle) == 0 && written;
 }
 
-// The private folder of one run, made under TMPDIR (else /tmp) for this user
-// alone, and removed with all it holds when the run is over.
+// A private folder for a run, made under TMPDIR (else /tmp) for this user
+// alone; "" with the reason when none can be made.
+std::string MakeRunFolder(std::string& error) {
+  std::string base;
+  if (!host::GetEnvironment("TMPDIR", base) || base.empty()) base = "/tmp";
+  while (base.size() > 1 && base.back() == '/') base.pop_back();
+  return host::MakePrivateFolder(base, error);
+}
+
+// The private folder of one run, removed with all it holds when the run is
+// over.
 class TempFolder {
  public:
-  TempFolder() {
-    std::string base;
-    if (!host::GetEnvironment("TMPDIR", base) || base.empty()) base = "/tmp";
-    while (base.size() > 1 && base.back() == '/') base.pop_back();
-    path_ = host::MakePrivateFolder(base, error_);
-  }
+  TempFolder() { path_ = MakeRunFolder(error_); }
   ~TempFolder() {
     if (!path_.empty()) host::RemoveTree(path_);
   }
@@ -488,11 +492,8 @@ class SharedDosbox {
   // place. "" or why not.
   std::string Prepare(const std::string& dosbox, const dosbox::Plan& plan) {
     Close();
-    std::string base;
-    if (!host::GetEnvironment("TMPDIR", base) || base.empty()) base = "/tmp";
-    while (base.size() > 1 && base.back() == '/') base.pop_back();
     std::string error;
-    root_ = host::MakePrivateFolder(base, error);
+    root_ = MakeRunFolder(error);
     if (root_.empty()) return "no temporary folder can be made: " + error;
     if (root_.find_first_of("\"\r\n") != std::string::npos) {
       Close();
