@@ -327,24 +327,33 @@ bool IsDosExecutable(std::string_view programFile) {
 namespace {
 
 // What a command needs before DOSBox runs it: the DOSBox, the request and
-// its plan; false with the outcome when it cannot run.
-bool Prepare(const DosCommand& command, std::string& dosbox, dosbox::Request& request, dosbox::Plan& plan,
-             DosRunOutcome& failure) {
+// its plan; when it cannot run, not ready, and the outcome.
+struct Prepared {
+  bool ready = false;
+  DosRunOutcome failure;
+  std::string dosbox;
+  dosbox::Request request;
+  dosbox::Plan plan;
+};
+
+Prepared Prepare(const DosCommand& command) {
+  Prepared prepared;
   std::string reason;
-  if (!FindDosbox(dosbox, reason)) {
-    failure = Failed(DosRunOutcome::Kind::NotFound, reason);
-    failure.noDosbox = true;
-    return false;
+  if (!FindDosbox(prepared.dosbox, reason)) {
+    prepared.failure = Failed(DosRunOutcome::Kind::NotFound, reason);
+    prepared.failure.noDosbox = true;
+    return prepared;
   }
+  dosbox::Request& request = prepared.request;
   request.mode = command.kind;
   request.tail = command.tail;
   if (!command.file.empty() && !HostFile(command.file, request.program)) {
-    failure = Failed(DosRunOutcome::Kind::NotFound, "file not found");
-    return false;
+    prepared.failure = Failed(DosRunOutcome::Kind::NotFound, "file not found");
+    return prepared;
   }
   if (!host::CurrentFolder(request.currentDirectory)) {
-    failure = NotStarted("the current folder cannot be named");
-    return false;
+    prepared.failure = NotStarted("the current folder cannot be named");
+    return prepared;
   }
   request.drives = MappedDrives();
   // The search lists of DOS compilers and linkers, written as DOS names.
@@ -352,12 +361,13 @@ bool Prepare(const DosCommand& command, std::string& dosbox, dosbox::Request& re
     std::string value;
     if (host::GetEnvironment(name, value) && !value.empty()) request.environment.push_back(name + ("=" + value));
   }
-  plan = dosbox::MakePlan(request);
-  if (!plan.failure.empty()) {
-    failure = NotStarted(plan.failure);
-    return false;
+  prepared.plan = dosbox::MakePlan(request);
+  if (!prepared.plan.failure.empty()) {
+    prepared.failure = NotStarted(prepared.plan.failure);
+    return prepared;
   }
-  return true;
+  prepared.ready = true;
+  return prepared;
 }
 
 // The command's own files on the temporary drive (its host folder drive):
@@ -408,11 +418,12 @@ int ExitCodeIn(const std::string& path) {
 }  // namespace
 
 DosRunOutcome RunInDosbox(const DosCommand& command) {
-  std::string dosbox;
-  dosbox::Request request;
-  dosbox::Plan plan;
+  const Prepared prepared = Prepare(command);
+  if (!prepared.ready) return prepared.failure;
+  const std::string& dosbox = prepared.dosbox;
+  const dosbox::Request& request = prepared.request;
+  const dosbox::Plan& plan = prepared.plan;
   DosRunOutcome outcome;
-  if (!Prepare(command, dosbox, request, plan, outcome)) return outcome;
 
   const int limit = TimeLimitSeconds();
   // Declared in this order, the folder is gone before held signals arrive.
@@ -590,11 +601,12 @@ bool OnePerCommand() {
 
 DosRunOutcome RunInSharedDosbox(const DosCommand& command) {
   if (OnePerCommand()) return RunInDosbox(command);
-  std::string dosbox;
-  dosbox::Request request;
-  dosbox::Plan plan;
+  const Prepared prepared = Prepare(command);
+  if (!prepared.ready) return prepared.failure;
+  const std::string& dosbox = prepared.dosbox;
+  const dosbox::Request& request = prepared.request;
+  const dosbox::Plan& plan = prepared.plan;
   DosRunOutcome outcome;
-  if (!Prepare(command, dosbox, request, plan, outcome)) return outcome;
 
   const int limit = TimeLimitSeconds();
   host::StopSignalsHeld signals;

@@ -325,6 +325,16 @@ def files_of(folder):
     return found
 
 
+def signalled(scene, args, number, wait):
+    """Starts the program, waits as told, sends the signal to its process
+    group as a terminal does; the ended child, its output and error."""
+    child = scene.start(args)
+    wait()
+    os.killpg(child.pid, number)
+    out, err = child.communicate(timeout=LIMIT)
+    return child, out, err
+
+
 def as_if_alone(scene):
     """Each DOS command of a PRJMAINT run sees what a fresh DOSBox gives it,
     whatever the command before it changed (variables, folders, the drive,
@@ -392,10 +402,8 @@ def prjmaint_stopped_mid_build(scene):
     scene.program("TAILEXIT.COM")
     scene.write("P.MAK", b"T:\r\n  TAILEXIT 0 before\r\n  -FOREVER\r\n  TAILEXIT 0 after\r\n")
     for number in (signal.SIGINT, signal.SIGTERM):
-        child = scene.start([scene.tool("prjmaint"), "P.MAK"])
-        scene.wait_for_command(b"FOREVER")
-        os.killpg(child.pid, number)
-        out, err = child.communicate(timeout=LIMIT)
+        child, out, err = signalled(scene, [scene.tool("prjmaint"), "P.MAK"], number,
+                                    lambda: scene.wait_for_command(b"FOREVER"))
         check(out.find(b" 0 before\r\n\n-FOREVER\nRunning for ever\r\n") > 0, f"signal {number}: stdout {out!r}")
         if number == signal.SIGINT:
             check(child.returncode == 0 and out.endswith(b"TAILEXIT 0 after\n 0 after\r\n\n"),
@@ -411,10 +419,7 @@ def prjmaint_ended_between_commands(scene):
     commands leaves no DOSBox and no temporary file behind."""
     scene.program("TAILEXIT.COM")
     scene.write("P.MAK", b"T:\r\n  TAILEXIT 0 before\r\n  sleep 60\r\n  TAILEXIT 0 after\r\n")
-    child = scene.start([scene.tool("prjmaint"), "P.MAK"])
-    scene.wait_for_dosbox()
-    os.killpg(child.pid, signal.SIGTERM)
-    out, err = child.communicate(timeout=LIMIT)
+    child, out, err = signalled(scene, [scene.tool("prjmaint"), "P.MAK"], signal.SIGTERM, scene.wait_for_dosbox)
     check(child.returncode == -signal.SIGTERM and out.endswith(b" 0 before\r\n\nsleep 60\n"),
           f"exit status {child.returncode}: {out!r} {err!r}")
     scene.check_clean()
