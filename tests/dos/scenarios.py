@@ -425,10 +425,34 @@ def prjmaint_ended_between_commands(scene):
     scene.check_clean()
 
 
+def programs_from_two_folders(scene):
+    """DOS programs from two folders outside the drives, by turns: each runs
+    from its own folder (a DOSBox without that folder's drive is not used
+    for it), and the files they write are where they should be."""
+    folders = {}
+    for name in ("TOOLS1", "TOOLS2"):
+        folders[name] = os.path.join(scene.root, name)
+        os.makedirs(folders[name])
+    shutil.copy(os.path.join(scene.helpers, "TAILEXIT.COM"), os.path.join(folders["TOOLS1"], "FIRST.COM"))
+    shutil.copy(os.path.join(scene.helpers, "COPYFILE.EXE"), os.path.join(folders["TOOLS2"], "SECOND.EXE"))
+    scene.write("A.TXT", b"a\r\n")
+    scene.write("P.MAK", b"T:\r\n  FIRST 0 one\r\n  SECOND A.TXT B.TXT\r\n  FIRST 0 three\r\n"
+                         b"  SECOND B.TXT C.TXT\r\n")
+    path = {"PATH": f"{folders['TOOLS1']}:{folders['TOOLS2']}:/usr/bin:/bin"}
+    run = scene.run([scene.tool("prjmaint"), "P.MAK"], env=path)
+    check(run.returncode == 0, f"exit code {run.returncode}: {run.stdout!r} {run.stderr!r}")
+    check(run.stdout.endswith(b"FIRST 0 one\n 0 one\r\n\nSECOND A.TXT B.TXT\nCopied\r\n\n"
+                              b"FIRST 0 three\n 0 three\r\n\nSECOND B.TXT C.TXT\nCopied\r\n\n"),
+          f"stdout {run.stdout!r}")
+    with open(os.path.join(scene.work, "C.TXT"), "rb") as f:
+        check(f.read() == b"a\r\n", "C.TXT is not the copy of the copy")
+    scene.check_clean()
+
+
 SCENARIOS = {f.__name__: f for f in (dates, second_run, time_limit, ctrl_c, terminate, prjmaint_ctrl_c,
                                      idle_input, example_build, every_byte, nested_calls, prjmaint_time_limit,
                                      as_if_alone, hang_fails_alone, prjmaint_stopped_mid_build,
-                                     prjmaint_ended_between_commands)}
+                                     prjmaint_ended_between_commands, programs_from_two_folders)}
 
 
 def main():
