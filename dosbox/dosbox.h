@@ -6,7 +6,7 @@
 // ends at the latest after DOSRUN_TIMEOUT seconds; nothing it needed for
 // itself stays behind, whatever way it ends.
 //
-// Offers: IsDosExecutable, RunInDosbox, and the words and exit codes of a
+// Offers: IsDosExecutable, RunInDosbox, RunInSharedDosbox, and the words and exit codes of a
 // run that did not end by itself (OutcomeExitCode, OutcomeMessage,
 // OutcomeEnding), shared by DOSRUN and the library's RunProgram (Runner).
 #pragma once
@@ -51,6 +51,15 @@ std::string NameOnDisk(std::string_view dosName);
 // Ctrl-\, a hang-up or a request to terminate stop DOSBox and the run
 // (Interrupted).
 DosRunOutcome RunInDosbox(const DosCommand& command);
+// The same in one DOSBox for all the commands of this program's run, so
+// that DOSBox starts once: the first command starts it, each later one runs
+// in it as in a fresh DOSBox (its own standard input, output, exit code and
+// time limit; the variables, drives and folders as DOSBox starts with
+// them). A command that needs a drive it lacks starts a new one; a command
+// that runs out of time, is interrupted or sees DOSBox fail stops it, and
+// the next starts a new one. It is stopped when the program ends; with
+// DOSRUN_ONE_PER_COMMAND=1 every command starts a DOSBox of its own.
+DosRunOutcome RunInSharedDosbox(const DosCommand& command);
 
 // The exit code for a run that ended any way but Interrupted.
 int OutcomeExitCode(const DosRunOutcome& outcome);

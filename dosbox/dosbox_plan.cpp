@@ -1,5 +1,6 @@
-// Offers: MakePlan, Configuration, OuterBatch, CommandBatch, BatchCopy,
-// BatchNamedBy, TailLength, ParseExitCode, IsShortName.
+// Offers: MakePlan, Configuration, OuterBatch, DriverBatch, JobBatch,
+// EnvironmentFixes, CommandBatch, BatchCopy, BatchNamedBy, TailLength,
+// ParseExitCode, IsShortName.
 #include "dosbox/dosbox_plan.h"
 
 #include <algorithm>
@@ -248,7 +249,7 @@ Plan MakePlan(const Request& request) {
   return plan;
 }
 
-std::string Configuration(const Plan& plan, const std::string& tempDirectory) {
+std::string Configuration(const Plan& plan, const std::string& tempDirectory, std::string_view startBatch) {
   // No window, no sound, no devices the program does not need, full speed.
   std::string text =
       "[sdl]\nfullscreen=false\noutput=surface\nwaitonerror=false\n"
@@ -271,20 +272,81 @@ std::string Configuration(const Plan& plan, const std::string& tempDirectory) {
   for (const std::string& variable : plan.environment) text += "SET " + variable + "\n";
   text += std::string(1, plan.currentDrive) + ":\n";
   text += "CD " + EscapePercent(plan.currentDirectory) + "\n";
-  text += TempName(plan.tempDrive, "RUN.BAT") + "\n";
-  // Reached only when RUN.BAT could not be run.
+  text += TempName(plan.tempDrive, startBatch) + "\n";
+  // Reached only when the batch file could not be run.
   text += "EXIT\n";
   return text;
 }
 
-std::string OuterBatch(const Plan& plan, bool input) {
+namespace {
+
+// The command with its redirections and the lines that catch its exit code.
+std::string CommandLines(const Plan& plan, bool input) {
   const char t = plan.tempDrive;
-  const std::string done = "ECHO done >" + TempName(t, "DONE") + "\r\nEXIT\r\n";
-  if (!plan.batchName.empty()) return "@ECHO OFF\r\nCALL " + plan.command + "\r\n" + ExitCodeLines(t) + done;
+  if (!plan.batchName.empty()) return "CALL " + plan.command + "\r\n" + ExitCodeLines(t);
   // The command runs in a command processor of its own, so that the
   // redirections hold for everything it starts.
-  return "@ECHO OFF\r\nZ:\\COMMAND.COM /C " + TempName(t, "CMD.BAT") + " <" +
-         (input ? TempName(t, "IN") : std::string("NUL")) + " >" + TempName(t, "OUT") + "\r\n" + done;
+  return "Z:\\COMMAND.COM /C " + TempName(t, "CMD.BAT") + " <" + (input ? TempName(t, "IN") : std::string("NUL")) +
+         " >" + TempName(t, "OUT") + "\r\n";
+}
+
+// The variables that SET's output (NAME=value lines) lists, names in upper
+// case.
+std::vector<std::pair<std::string, std::string>> Variables(std::string_view listing) {
+  std::vector<std::pair<std::string, std::string>> variables;
+  size_t from = 0;
+  while (from < listing.size()) {
+    size_t end = std::min(listing.find('\n', from), listing.size());
+    std::string_view line = listing.substr(from, end - from);
+    from = end + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const size_t equals = line.find('=');
+    if (equals == 0 || equals == std::string_view::npos) continue;
+    variables.emplace_back(UpperAscii(line.substr(0, equals)), std::string(line.substr(equals + 1)));
+  }
+  return variables;
+}
+
+}  // namespace
+
+std::string OuterBatch(const Plan& plan, bool input) {
+  return "@ECHO OFF\r\n" + CommandLines(plan, input) + "ECHO done >" + TempName(plan.tempDrive, "DONE") +
+         "\r\nEXIT\r\n";
+}
+
+std::string DriverBatch(char tempDrive) {
+  const std::string drive(1, tempDrive);
+  // Every line starts with "@": a command may have turned ECHO on.
+  return "@ECHO OFF\r\n@SET >" + TempName(tempDrive, "BASE") + "\r\n:WAIT\r\n@" + drive +
+         ":\r\n@Z:\\RESCAN >NUL\r\n@IF NOT EXIST " + TempName(tempDrive, "GO") + " GOTO WAIT\r\n@DEL " +
+         TempName(tempDrive, "GO") + "\r\n@CALL " + TempName(tempDrive, "JOB.BAT") + "\r\n@ECHO OFF\r\n@SET >" +
+         TempName(tempDrive, "ENV") + "\r\n@ECHO done >" + TempName(tempDrive, "DONE") + "\r\n@GOTO WAIT\r\n";
+}
+
+std::string JobBatch(const Plan& plan, const std::vector<Mount>& mounts, bool input,
+                     const std::vector<std::string>& environmentFixes) {
+  std::string job = "@ECHO OFF\r\n";
+  for (const std::string& fix : environmentFixes)
+    if (!HoldsLineBreak(fix)) job += "SET " + EscapePercent(fix) + "\r\n";
+  // A drive's current folder is DOS's, not a command processor's: a CD in
+  // any earlier command holds until it is undone here. RESCAN also leaves
+  // ERRORLEVEL at 0, as a fresh DOSBox has it.
+  for (const Mount& mount : mounts) job += std::string(1, mount.letter) + ":\r\nZ:\\RESCAN >NUL\r\nCD \\\r\n";
+  job += std::string(1, plan.currentDrive) + ":\r\nCD " + EscapePercent(plan.currentDirectory) + "\r\n";
+  return job + CommandLines(plan, input);
+}
+
+std::vector<std::string> EnvironmentFixes(std::string_view base, std::string_view now) {
+  const auto wanted = Variables(base);
+  const auto found = Variables(now);
+  // SET puts a changed variable last: from the first difference on, every
+  // variable is removed and set again, so that the order is DOSBox's too.
+  size_t same = 0;
+  while (same < wanted.size() && same < found.size() && wanted[same] == found[same]) ++same;
+  std::vector<std::string> fixes;
+  for (size_t i = same; i < found.size(); ++i) fixes.push_back(found[i].first + "=");
+  for (size_t i = same; i < wanted.size(); ++i) fixes.push_back(wanted[i].first + "=" + wanted[i].second);
+  return fixes;
 }
 
 std::string CommandBatch(const Plan& plan) {

@@ -68,14 +68,35 @@ std::string BatchNamedBy(std::string_view line);
 
 Plan MakePlan(const Request& request);
 
-// DOSBox's settings, its startup commands at the end. tempDirectory is the
-// host folder of the temporary drive.
-std::string Configuration(const Plan& plan, const std::string& tempDirectory);
+// DOSBox's settings, its startup commands at the end: they run the batch
+// file startBatch of the temporary drive. tempDirectory is the host folder
+// of the temporary drive.
+std::string Configuration(const Plan& plan, const std::string& tempDirectory,
+                          std::string_view startBatch = "RUN.BAT");
 // RUN.BAT: runs CMD.BAT with the redirections (a batch file: CALLs its
 // copy and writes its exit code into RC), then marks the end in DONE. input
 // tells whether the file IN holds the standard input (else the program
 // reads NUL).
 std::string OuterBatch(const Plan& plan, bool input);
+// A DOSBox that runs one command after another, each as a fresh DOSBox
+// would: DRIVER.BAT (its startup batch file) notes DOSBox's environment in
+// BASE, then waits for GO on the temporary drive, which the host writes
+// once JOB.BAT and the command's other files are in place; it deletes GO,
+// CALLs JOB.BAT, notes the environment the command left in ENV, and marks
+// the end in DONE. DOSBox sees files the host made only after RESCAN, which
+// clears the cache of the current drive alone.
+std::string DriverBatch(char tempDrive);
+// JOB.BAT: puts back what an earlier command may have changed (the
+// variables by environmentFixes, NAME=value or NAME= to remove one; every
+// drive of mounts at its root, and its cache cleared, so that files the
+// host made meanwhile are seen), goes to the plan's current drive and
+// folder, then runs the command as RUN.BAT does.
+std::string JobBatch(const Plan& plan, const std::vector<Mount>& mounts, bool input,
+                     const std::vector<std::string>& environmentFixes);
+// The settings, as NAME=value or NAME=, that make the environment listed in
+// now (SET's output: NAME=value lines) the one listed in base again.
+std::vector<std::string> EnvironmentFixes(std::string_view base, std::string_view now);
+
 // CMD.BAT (for all but a batch file): the command, then the lines that
 // write its exit code into RC.
 std::string CommandBatch(const Plan& plan);

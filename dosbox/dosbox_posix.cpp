@@ -51,16 +51,20 @@ bool WriteNewFile(const std::string& path, std::string_view bytes) {
   return host::Close(handle) == 0 && written;
 }
 
-// The private folder of one run, made under TMPDIR (else /tmp) for this user
-// alone, and removed with all it holds when the run is over.
+// A private folder for a run, made under TMPDIR (else /tmp) for this user
+// alone; "" with the reason when none can be made.
+std::string MakeRunFolder(std::string& error) {
+  std::string base;
+  if (!host::GetEnvironment("TMPDIR", base) || base.empty()) base = "/tmp";
+  while (base.size() > 1 && base.back() == '/') base.pop_back();
+  return host::MakePrivateFolder(base, error);
+}
+
+// The private folder of one run, removed with all it holds when the run is
+// over.
 class TempFolder {
  public:
-  TempFolder() {
-    std::string base;
-    if (!host::GetEnvironment("TMPDIR", base) || base.empty()) base = "/tmp";
-    while (base.size() > 1 && base.back() == '/') base.pop_back();
-    path_ = host::MakePrivateFolder(base, error_);
-  }
+  TempFolder() { path_ = MakeRunFolder(error_); }
   ~TempFolder() {
     if (!path_.empty()) host::RemoveTree(path_);
   }
@@ -320,28 +324,106 @@ bool IsDosExecutable(std::string_view programFile) {
   return bytes != "\x7f" "ELF" && bytes.substr(0, 2) != "#!";
 }
 
-DosRunOutcome RunInDosbox(const DosCommand& command) {
-  std::string dosbox, reason;
-  if (!FindDosbox(dosbox, reason)) {
-    DosRunOutcome outcome = Failed(DosRunOutcome::Kind::NotFound, reason);
-    outcome.noDosbox = true;
-    return outcome;
-  }
+namespace {
 
+// What a command needs before DOSBox runs it: the DOSBox, the request and
+// its plan; when it cannot run, not ready, and the outcome.
+struct Prepared {
+  bool ready = false;
+  DosRunOutcome failure;
+  std::string dosbox;
   dosbox::Request request;
+  dosbox::Plan plan;
+};
+
+Prepared Prepare(const DosCommand& command) {
+  Prepared prepared;
+  std::string reason;
+  if (!FindDosbox(prepared.dosbox, reason)) {
+    prepared.failure = Failed(DosRunOutcome::Kind::NotFound, reason);
+    prepared.failure.noDosbox = true;
+    return prepared;
+  }
+  dosbox::Request& request = prepared.request;
   request.mode = command.kind;
   request.tail = command.tail;
-  if (!command.file.empty() && !HostFile(command.file, request.program))
-    return Failed(DosRunOutcome::Kind::NotFound, "file not found");
-  if (!host::CurrentFolder(request.currentDirectory)) return NotStarted("the current folder cannot be named");
+  if (!command.file.empty() && !HostFile(command.file, request.program)) {
+    prepared.failure = Failed(DosRunOutcome::Kind::NotFound, "file not found");
+    return prepared;
+  }
+  if (!host::CurrentFolder(request.currentDirectory)) {
+    prepared.failure = NotStarted("the current folder cannot be named");
+    return prepared;
+  }
   request.drives = MappedDrives();
   // The search lists of DOS compilers and linkers, written as DOS names.
   for (const char* name : {"LIB", "INCLUDE"}) {
     std::string value;
     if (host::GetEnvironment(name, value) && !value.empty()) request.environment.push_back(name + ("=" + value));
   }
-  const dosbox::Plan plan = dosbox::MakePlan(request);
-  if (!plan.failure.empty()) return NotStarted(plan.failure);
+  prepared.plan = dosbox::MakePlan(request);
+  if (!prepared.plan.failure.empty()) {
+    prepared.failure = NotStarted(prepared.plan.failure);
+    return prepared;
+  }
+  prepared.ready = true;
+  return prepared;
+}
+
+// The command's own files on the temporary drive (its host folder drive):
+// the standard input, the batch copies, CMD.BAT; input tells whether IN
+// holds the standard input. False with the reason when they cannot be
+// written; a run stopped meanwhile shows in the watch.
+bool WriteCommandFiles(const dosbox::Request& request, const dosbox::Plan& plan, const std::string& drive,
+                       Watch& watch, bool& input, std::string& failure) {
+  failure = "the temporary folder cannot be filled";
+  if (request.mode == DosCommandKind::Batch && host::MakeFolder(drive + "/B") != 0) return false;
+  input = SaveStandardInput(drive + "/IN", watch);
+  if (request.mode == DosCommandKind::Batch)
+    return CopyBatchFiles(request.program, plan, input, drive + "/B/", failure);
+  return !plan.batchName.empty() || WriteNewFile(drive + "/CMD.BAT", dosbox::CommandBatch(plan));
+}
+
+DosRunOutcome EndedEarly(const Watch& watch, int limit) {
+  DosRunOutcome outcome;
+  if (watch.signal != 0) {
+    outcome.kind = DosRunOutcome::Kind::Interrupted;
+    outcome.signal = watch.signal;
+  } else {
+    outcome.kind = DosRunOutcome::Kind::TimedOut;
+    outcome.timeLimit = limit;
+    outcome.signal = host::TerminationSignal();
+  }
+  return outcome;
+}
+
+DosRunOutcome DosboxEnded(const std::string& dosbox, const host::Background& child, const std::string& log) {
+  const std::string last = LastLine(log);
+  const std::string how =
+      child.byCode ? "with exit code " + std::to_string(child.code) : "by signal " + std::to_string(child.code);
+  return Failed(DosRunOutcome::Kind::DosboxFailed, "DOSBox (" + dosbox + ") ended " + how +
+                                                       " before the command was done" +
+                                                       (last.empty() ? std::string() : ": " + last));
+}
+
+// The exit code written into RC; a batch file that left by another way has
+// none: the command processor's own, 0.
+int ExitCodeIn(const std::string& path) {
+  std::string rc;
+  int code = 0;
+  if (ReadWholeFile(path, rc) && !dosbox::ParseExitCode(rc, code)) code = 0;
+  return code;
+}
+
+}  // namespace
+
+DosRunOutcome RunInDosbox(const DosCommand& command) {
+  const Prepared prepared = Prepare(command);
+  if (!prepared.ready) return prepared.failure;
+  const std::string& dosbox = prepared.dosbox;
+  const dosbox::Request& request = prepared.request;
+  const dosbox::Plan& plan = prepared.plan;
+  DosRunOutcome outcome;
 
   const int limit = TimeLimitSeconds();
   // Declared in this order, the folder is gone before held signals arrive.
@@ -353,24 +435,17 @@ DosRunOutcome RunInDosbox(const DosCommand& command) {
   Watch watch{signals, host::MonotonicSeconds() + limit};
   const std::string& root = folder.path();
   const std::string drive = root + "/drive";
-  int made = host::MakeFolder(drive);
-  if (made == 0) made = host::MakeFolder(root + "/home");
-  if (made == 0 && command.kind == DosCommandKind::Batch) made = host::MakeFolder(drive + "/B");
-  if (made != 0) return NotStarted("the temporary folder cannot be filled");
-  const bool input = SaveStandardInput(drive + "/IN", watch);
-  if (command.kind == DosCommandKind::Batch) {
-    std::string failure;
-    if (!CopyBatchFiles(request.program, plan, input, drive + "/B/", failure)) return NotStarted(failure);
-  }
+  if (host::MakeFolder(drive) != 0 || host::MakeFolder(root + "/home") != 0)
+    return NotStarted("the temporary folder cannot be filled");
+  bool input = false;
+  std::string failure;
+  if (!WriteCommandFiles(request, plan, drive, watch, input, failure)) return NotStarted(failure);
   if (!WriteNewFile(root + "/dosbox.conf", dosbox::Configuration(plan, drive)) ||
-      !WriteNewFile(drive + "/RUN.BAT", dosbox::OuterBatch(plan, input)) ||
-      (plan.batchName.empty() && !WriteNewFile(drive + "/CMD.BAT", dosbox::CommandBatch(plan))))
+      !WriteNewFile(drive + "/RUN.BAT", dosbox::OuterBatch(plan, input)))
     return NotStarted("the temporary folder cannot be filled");
 
-  DosRunOutcome outcome;
   if (!watch.Due()) {
     host::Background child;
-    std::string failure;
     if (!host::StartBackground(dosbox, {"-conf", root + "/dosbox.conf"}, DosboxEnvironment(root),
                                root + "/dosbox.log", child, failure))
       return Failed(DosRunOutcome::Kind::DosboxFailed, "DOSBox (" + dosbox + ") cannot be started: " + failure);
@@ -387,30 +462,197 @@ DosRunOutcome RunInDosbox(const DosCommand& command) {
       if (!ended) host::Pause(kPollMilliseconds);
     }
     if (ended) {
-      std::string done, rc;
-      if (!ReadWholeFile(drive + "/DONE", done)) {
-        const std::string last = LastLine(root + "/dosbox.log");
-        const std::string how = child.byCode ? "with exit code " + std::to_string(child.code)
-                                             : "by signal " + std::to_string(child.code);
-        return Failed(DosRunOutcome::Kind::DosboxFailed, "DOSBox (" + dosbox + ") ended " + how +
-                                                             " before the command was done" +
-                                                             (last.empty() ? std::string() : ": " + last));
-      }
+      std::string done;
+      if (!ReadWholeFile(drive + "/DONE", done)) return DosboxEnded(dosbox, child, root + "/dosbox.log");
       outcome.kind = DosRunOutcome::Kind::Ended;
-      // No exit code after a batch file that left by another way: the
-      // command processor's own, 0.
-      if (ReadWholeFile(drive + "/RC", rc) && !dosbox::ParseExitCode(rc, outcome.exitCode)) outcome.exitCode = 0;
+      outcome.exitCode = ExitCodeIn(drive + "/RC");
       return outcome;
     }
   }
-  if (watch.signal != 0) {
-    outcome.kind = DosRunOutcome::Kind::Interrupted;
-    outcome.signal = watch.signal;
-  } else {
-    outcome.kind = DosRunOutcome::Kind::TimedOut;
-    outcome.timeLimit = limit;
-    outcome.signal = host::TerminationSignal();
+  return EndedEarly(watch, limit);
+}
+
+namespace {
+
+// The DOSBox of this program's run, between its commands: started for the
+// first, stopped, its folder removed, when the program ends, when a
+// command cannot run in it, or when one fails, runs out of time or is
+// interrupted there.
+class SharedDosbox {
+ public:
+  SharedDosbox() = default;
+  ~SharedDosbox() { Close(); }
+  SharedDosbox(const SharedDosbox&) = delete;
+  SharedDosbox& operator=(const SharedDosbox&) = delete;
+
+  bool Open() const { return !root_.empty(); }
+  // It has what the plan needs: the same DOSBox, every drive of the plan
+  // (others do not matter), the same temporary drive and variables.
+  bool Fits(const std::string& dosbox, const dosbox::Plan& plan) {
+    if (!Open() || host::Ended(child_, false) || dosbox != dosbox_ || plan.tempDrive != tempDrive_ ||
+        plan.environment != environment_)
+      return false;
+    return std::all_of(plan.mounts.begin(), plan.mounts.end(), [this](const dosbox::Mount& wanted) {
+      return std::any_of(mounts_.begin(), mounts_.end(), [&](const dosbox::Mount& m) {
+        return m.letter == wanted.letter && m.directory == wanted.directory;
+      });
+    });
   }
+  // A new private folder with its settings and driver, for the plan's
+  // drives; DOSBox starts with Start, once the first command's files are in
+  // place. "" or why not.
+  std::string Prepare(const std::string& dosbox, const dosbox::Plan& plan) {
+    Close();
+    std::string error;
+    root_ = MakeRunFolder(error);
+    if (root_.empty()) return "no temporary folder can be made: " + error;
+    if (root_.find_first_of("\"\r\n") != std::string::npos) {
+      Close();
+      return "TMPDIR names a folder that DOSBox cannot mount";
+    }
+    dosbox_ = dosbox;
+    mounts_ = plan.mounts;
+    tempDrive_ = plan.tempDrive;
+    environment_ = plan.environment;
+    fixes_.clear();
+    started_ = false;
+    if (host::MakeFolder(Drive()) != 0 || host::MakeFolder(root_ + "/home") != 0 ||
+        !WriteNewFile(root_ + "/dosbox.conf", dosbox::Configuration(plan, Drive(), "DRIVER.BAT")) ||
+        !WriteNewFile(Drive() + "/DRIVER.BAT", dosbox::DriverBatch(tempDrive_))) {
+      Close();
+      return "the temporary folder cannot be filled";
+    }
+    return {};
+  }
+  // "" or why DOSBox cannot be started.
+  std::string Start() {
+    if (started_) return {};
+    std::string failure;
+    if (!host::StartBackground(dosbox_, {"-conf", root_ + "/dosbox.conf"}, DosboxEnvironment(root_),
+                               root_ + "/dosbox.log", child_, failure)) {
+      Close();
+      return failure;
+    }
+    started_ = true;
+    Watch();
+    return {};
+  }
+  void StopDosbox() {
+    if (started_) host::Stop(child_, kStopGraceMilliseconds);
+    started_ = false;
+  }
+  // Stops DOSBox and removes the folder.
+  void Close() {
+    StopDosbox();
+    if (!root_.empty()) host::RemoveTree(root_);
+    root_.clear();
+  }
+  // What the last command left behind is removed, and what it changed in
+  // the environment is noted, to be put back by the next.
+  void Tidy() {
+    std::string base, now;
+    if (ReadWholeFile(Drive() + "/BASE", base) && ReadWholeFile(Drive() + "/ENV", now))
+      fixes_ = dosbox::EnvironmentFixes(base, now);
+    for (const char* name : {"IN", "OUT", "RC", "ENV", "JOB.BAT", "CMD.BAT", "DONE"}) host::Unlink(Drive() + "/" + name);
+    host::RemoveTree(Drive() + "/B");
+  }
+  std::string Drive() const { return root_ + "/drive"; }
+  std::string Log() const { return root_ + "/dosbox.log"; }
+  const std::vector<dosbox::Mount>& Mounts() const { return mounts_; }
+  const std::vector<std::string>& Fixes() const { return fixes_; }
+  host::Background& Child() { return child_; }
+
+ private:
+  // Should this program die between commands (a signal while it runs a
+  // host program, or SIGKILL), DOSBox dies with it, and a watcher of its own
+  // (a shell's child, so not killed with it) removes the folder, unless this
+  // program has removed it itself. A run without one only loses that.
+  void Watch() {
+    static constexpr const char* kWatcher =
+        "(trap '' INT QUIT TERM HUP; while kill -0 \"$PPID\" 2>/dev/null; do [ -d \"$1\" ] || exit 0; "
+        "sleep 0.1 2>/dev/null || sleep 1; done; rm -rf -- \"$1\") </dev/null >/dev/null 2>&1 &";
+    host::Background shell;
+    std::string failure;
+    if (host::StartBackground(std::string(host::kPosixShell), {"-c", kWatcher, "sh", root_}, host::Environment(),
+                              root_ + "/watcher.log", shell, failure))
+      host::Ended(shell, true);
+  }
+
+  std::string root_, dosbox_;
+  std::vector<dosbox::Mount> mounts_;
+  char tempDrive_ = 'Y';
+  std::vector<std::string> environment_, fixes_;
+  host::Background child_;
+  bool started_ = false;
+};
+
+// Destroyed as the program ends normally (exit), which stops DOSBox.
+SharedDosbox& TheSharedDosbox() {
+  static SharedDosbox shared;
+  return shared;
+}
+
+bool OnePerCommand() {
+  std::string value;
+  return host::GetEnvironment("DOSRUN_ONE_PER_COMMAND", value) && value == "1";
+}
+
+}  // namespace
+
+DosRunOutcome RunInSharedDosbox(const DosCommand& command) {
+  if (OnePerCommand()) return RunInDosbox(command);
+  const Prepared prepared = Prepare(command);
+  if (!prepared.ready) return prepared.failure;
+  const std::string& dosbox = prepared.dosbox;
+  const dosbox::Request& request = prepared.request;
+  const dosbox::Plan& plan = prepared.plan;
+  DosRunOutcome outcome;
+
+  const int limit = TimeLimitSeconds();
+  host::StopSignalsHeld signals;
+  Watch watch{signals, host::MonotonicSeconds() + limit};
+  SharedDosbox& shared = TheSharedDosbox();
+  if (!shared.Fits(dosbox, plan))
+    if (const std::string failure = shared.Prepare(dosbox, plan); !failure.empty()) return NotStarted(failure);
+  const std::string drive = shared.Drive();
+  bool input = false;
+  std::string failure;
+  const bool written = WriteCommandFiles(request, plan, drive, watch, input, failure) &&
+                       WriteNewFile(drive + "/JOB.BAT", dosbox::JobBatch(plan, shared.Mounts(), input, shared.Fixes()));
+  if (!written || watch.Due()) {
+    shared.Close();
+    return written ? EndedEarly(watch, limit) : NotStarted(failure);
+  }
+  // GO last: DOSBox takes the command once every file of it is there.
+  if (!WriteNewFile(drive + "/GO", "")) {
+    shared.Close();
+    return NotStarted("the temporary folder cannot be filled");
+  }
+  if (failure = shared.Start(); !failure.empty())
+    return Failed(DosRunOutcome::Kind::DosboxFailed, "DOSBox (" + dosbox + ") cannot be started: " + failure);
+
+  OutputCopy output(drive + "/OUT");
+  for (;;) {
+    const bool done = host::KindOf(drive + "/DONE") == host::PathKind::File;
+    const bool ended = !done && host::Ended(shared.Child(), false);
+    output.Pass(done || ended);
+    if (done) break;
+    if (ended) {
+      outcome = DosboxEnded(dosbox, shared.Child(), shared.Log());
+      shared.Close();
+      return outcome;
+    }
+    if (watch.Due()) {
+      shared.StopDosbox();
+      output.Pass(true);
+      shared.Close();
+      return EndedEarly(watch, limit);
+    }
+    host::Pause(kPollMilliseconds);
+  }
+  outcome.kind = DosRunOutcome::Kind::Ended;
+  outcome.exitCode = ExitCodeIn(drive + "/RC");
+  shared.Tidy();
   return outcome;
 }
 

@@ -69,4 +69,7 @@ DosRunOutcome RunInDosbox(const DosCommand&) {
   return outcome;
 }
 
+// Every command starts a DOSBox of its own on this host.
+DosRunOutcome RunInSharedDosbox(const DosCommand& command) { return RunInDosbox(command); }
+
 }  // namespace dos

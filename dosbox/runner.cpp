@@ -61,7 +61,7 @@ std::string OutcomeEnding(const DosRunOutcome& outcome) {
 namespace {
 
 DosRunResult RunForLibrary(const DosCommand& command) {
-  const DosRunOutcome outcome = RunInDosbox(command);
+  const DosRunOutcome outcome = RunInSharedDosbox(command);
   DosRunResult run;
   if (outcome.kind == DosRunOutcome::Kind::Interrupted) {
     // Ctrl-C ends the DOS program, as it ends a started one; anything else

@@ -8,7 +8,11 @@ Figures printed:
      output redirected to a file), and dosrun alone; runs taken by turns,
      best and median of each, and the ratio of the medians (goal: at most
      1.05).
-  2. The wall time of a 10-command build through PRJMAINT.
+  2. A 10-command and a 30-command build through PRJMAINT, which starts
+     DOSBox once for the run, against the same builds with one DOSBox per
+     command (DOSRUN_ONE_PER_COMMAND=1): medians, their ratio (goal: at most
+     0.2), and what each command costs beyond the one DOSBox start of the
+     bare run (goal: under 0.1 s).
 
 usage: bench.py [--bin BUILD_DIR] [--runs N] [--dosbox PATH]
 BUILD_DIR holds prjmaint/prjmaint and dosrun/dosrun (default build/release;
@@ -25,6 +29,7 @@ import sys
 import tempfile
 import time
 
+BUILD_SIZES = (10, 30)
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 
@@ -69,6 +74,7 @@ def main():
     parser.add_argument("--runs", type=int, default=9)
     parser.add_argument("--dosbox", default=shutil.which("dosbox") or "")
     options = parser.parse_args()
+    options.bin = os.path.abspath(options.bin)
     prjmaint = os.path.join(options.bin, "prjmaint", "prjmaint")
     dosrun = os.path.join(options.bin, "dosrun", "dosrun")
     for needed in (prjmaint, dosrun, options.dosbox, shutil.which("nasm")):
@@ -85,8 +91,9 @@ def main():
             f.write(SETTINGS)
         with open(os.path.join(work, "ONE.MAK"), "w", newline="") as f:
             f.write("T:\r\n  TAILEXIT 0 one command\r\n")
-        with open(os.path.join(work, "TEN.MAK"), "w", newline="") as f:
-            f.write("T:\r\n" + "".join(f"  TAILEXIT 0 command {i}\r\n" for i in range(1, 11)))
+        for count in BUILD_SIZES:
+            with open(os.path.join(work, f"B{count}.MAK"), "w", newline="") as f:
+                f.write("T:\r\n" + "".join(f"  TAILEXIT 0 command {i}\r\n" for i in range(1, count + 1)))
         env = dict(os.environ, DOSBOX=options.dosbox)
         bare_env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy", HOME=home)
         bare = [options.dosbox, "-conf", "bare.conf", "-c", f"mount c \"{work}\"", "-c", "c:",
@@ -111,14 +118,23 @@ def main():
         ratio = statistics.median(times["prjmaint"]) / statistics.median(times["bare"])
         print(f"  PRJMAINT / bare DOSBox (medians): {ratio:.3f}   (goal: at most 1.05)")
 
-        build = []
-        for _ in range(3):
-            elapsed, run = timed([prjmaint, "TEN.MAK"], work, env)
-            if run.returncode != 0 or run.stdout.count(b"\r\n") != 10:
-                sys.exit(f"the 10-command build failed: {run.stdout!r}")
-            build.append(elapsed)
-        print(f"A 10-command build through PRJMAINT: median {statistics.median(build):.3f} s "
-              f"(best {min(build):.3f} s), {statistics.median(build) / 10:.3f} s a command")
+        bare_median = statistics.median(times["bare"])
+        one_per_command = dict(env, DOSRUN_ONE_PER_COMMAND="1")
+        for count in BUILD_SIZES:
+            builds = {"shared": [], "one": []}
+            for _ in range(3):
+                for name, run_env in (("shared", env), ("one", one_per_command)):
+                    elapsed, run = timed([prjmaint, f"B{count}.MAK"], work, run_env)
+                    if run.returncode != 0 or run.stdout.count(b"\r\n") != count:
+                        sys.exit(f"the {count}-command build failed: {run.stdout!r} {run.stderr!r}")
+                    builds[name].append(elapsed)
+            shared, one = statistics.median(builds["shared"]), statistics.median(builds["one"])
+            print(f"A {count}-command build through PRJMAINT: one DOSBox for the run: median {shared:.3f} s "
+                  f"(best {min(builds['shared']):.3f} s); one DOSBox per command: median {one:.3f} s "
+                  f"(best {min(builds['one']):.3f} s)")
+            print(f"  one DOSBox / one per command: {shared / one:.3f}   (goal: at most 0.2); "
+                  f"{(shared - bare_median) / count:.4f} s a command beyond one bare DOSBox run "
+                  f"(goal: under 0.1)")
         return 0
     finally:
         shutil.rmtree(work, ignore_errors=True)

@@ -44,6 +44,8 @@ class Scene:
         os.makedirs(self.tmp)
         self.env = {"PATH": "/usr/bin:/bin", "TZ": "UTC", "LC_ALL": "C", "HOME": root,
                     "TMPDIR": self.tmp}
+        if options.one_per_command:
+            self.env["DOSRUN_ONE_PER_COMMAND"] = "1"
         for name in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "DOSBOX"):
             if name in os.environ:
                 self.env[name] = os.environ[name]
@@ -92,6 +94,20 @@ class Scene:
                 return
             time.sleep(0.05)
         raise Failure("DOSBox never started")
+
+    def wait_for_command(self, name):
+        """Until DOSBox has been given the command that names the program."""
+        deadline = time.monotonic() + LIMIT
+        while time.monotonic() < deadline:
+            for folder, _, names in os.walk(self.tmp):
+                try:
+                    if "CMD.BAT" in names and name in open(os.path.join(folder, "CMD.BAT"), "rb").read():
+                        time.sleep(1.0)  # let the DOS program get going
+                        return
+                except OSError:
+                    pass
+            time.sleep(0.05)
+        raise Failure(f"DOSBox was never given {name!r}")
 
     def check_clean(self):
         deadline = time.monotonic() + 10
@@ -297,8 +313,146 @@ def prjmaint_time_limit(scene):
     scene.check_clean()
 
 
+def files_of(folder):
+    found = {}
+    for name in sorted(os.listdir(folder)):
+        path = os.path.join(folder, name)
+        if os.path.isdir(path):
+            found.update({f"{name}/{k}": v for k, v in files_of(path).items()})
+        else:
+            with open(path, "rb") as f:
+                found[name] = f.read()
+    return found
+
+
+def signalled(scene, args, number, wait):
+    """Starts the program, waits as told, sends the signal to its process
+    group as a terminal does; the ended child, its output and error."""
+    child = scene.start(args)
+    wait()
+    os.killpg(child.pid, number)
+    out, err = child.communicate(timeout=LIMIT)
+    return child, out, err
+
+
+def as_if_alone(scene):
+    """Each DOS command of a PRJMAINT run sees what a fresh DOSBox gives it,
+    whatever the command before it changed (variables, folders, the drive,
+    ERRORLEVEL), and gets its own standard input; the run gives the same
+    output, exit code and files with one DOSBox per command."""
+    for name in ("TAILEXIT.COM", "COPYFILE.EXE", "READLINE.COM"):
+        scene.program(name)
+    scene.write("LEAVE.BAT", b"@ECHO OFF\r\nSET FOO=left behind\r\nCD SUB\r\nECHO in %FOO%\r\nCD\r\n"
+                             b"..\\TAILEXIT 4 leaving\r\nSET PATH=C:\\NOWHERE\r\nZ:\r\n")
+    scene.write("LOOK.BAT", b"@ECHO OFF\r\nIF ERRORLEVEL 1 ECHO stale level\r\nECHO [%FOO%]\r\nSET\r\nCD\r\n"
+                            b"DIR /B SUB\r\n")
+    os.makedirs(os.path.join(scene.work, "SUB"))
+    scene.write("SUB/OLD.TXT", b"old\r\n")
+    scene.write("P.MAK", b"T:\r\n  READLINE\r\n  -READLINE\r\n  -LEAVE\r\n  LOOK\r\n"
+                         b"  COPYFILE SUB\\OLD.TXT NEW.TXT\r\n  echo host >SUB/HOST.TXT\r\n  LOOK\r\n"
+                         b"  -TAILEXIT 7 seven\r\n  -LEAVE\r\n  TAILEXIT 0 last\r\n")
+    expected_look = b"[]\r\nPATH=Z:\\\r\nCOMSPEC=Z:\\COMMAND.COM\r\n"
+    results = {}
+    for mode, extra in (("shared", {}), ("one per command", {"DOSRUN_ONE_PER_COMMAND": "1"})):
+        work = scene.work + "-" + mode.replace(" ", "-")
+        shutil.copytree(scene.work, work, symlinks=True)
+        run = subprocess.run([scene.tool("prjmaint"), "P.MAK"], cwd=work, input=b"the answer\r\n",
+                             env={**scene.env, **extra}, capture_output=True, timeout=LIMIT,
+                             start_new_session=True)
+        results[mode] = (run.returncode, run.stdout, run.stderr, files_of(work))
+        check(run.returncode == 0, f"{mode}: exit code {run.returncode}: {run.stdout!r} {run.stderr!r}")
+        out = run.stdout
+        check(out.count(b"in left behind\r\nC:\\SUB\r\n 4 leaving\r\n") == 2, f"{mode}: LEAVE did not run: {out!r}")
+        looks = out.split(b"\nLOOK\n")[1:]
+        check(len(looks) == 2, f"{mode}: LOOK did not run twice: {out!r}")
+        # The second LOOK also sees the file that a host command made after the first.
+        for look, listing in zip(looks, (b"OLD.TXT\r\n", b"HOST.TXT\r\nOLD.TXT\r\n")):
+            check(look.startswith(expected_look) and b"FOO" not in look
+                  and b"\r\nC:\\\r\n" + listing + b"\n" in look, f"{mode}: LOOK saw what LEAVE left: {look!r}")
+        # The first DOS command reads all of standard input; the next finds it at its end.
+        check(b"\n\nREADLINE\nLine: [the answer]\r\n\n-READLINE\nLine: []\r\n" in out,
+              f"{mode}: standard input: {out!r}")
+        check(out.endswith(b"TAILEXIT 0 last\n 0 last\r\n\n"), f"{mode}: the end: {out!r}")
+    check(results["shared"] == results["one per command"],
+          f"the two ways differ: {results['shared']!r} {results['one per command']!r}")
+    scene.check_clean()
+
+
+def hang_fails_alone(scene):
+    """A DOS command over its time limit fails alone: the commands before and
+    after it run."""
+    scene.program("FOREVER.COM")
+    scene.program("TAILEXIT.COM")
+    scene.write("P.MAK", b"T:\r\n  TAILEXIT 0 before\r\n  -FOREVER\r\n  TAILEXIT 0 after\r\n  FOREVER\r\n"
+                         b"  TAILEXIT 0 never\r\n")
+    run = scene.run([scene.tool("prjmaint"), "P.MAK"], env={"DOSRUN_TIMEOUT": "2"})
+    check(run.returncode != 0, "the run went on after the time limit")
+    check(run.stdout.endswith(b"TAILEXIT 0 before\n 0 before\r\n\n-FOREVER\nRunning for ever\r\n\n"
+                              b"TAILEXIT 0 after\n 0 after\r\n\nFOREVER\nRunning for ever\r\n\n"),
+          f"stdout {run.stdout!r}")
+    check(run.stderr.count(b"did not end within 2 seconds") == 3, f"stderr {run.stderr!r}")
+    scene.check_clean()
+
+
+def prjmaint_stopped_mid_build(scene):
+    """Ctrl-C and SIGTERM while a later DOS command of a build runs: Ctrl-C
+    ends that command alone, SIGTERM the run; neither leaves DOSBox or a
+    temporary file behind."""
+    scene.program("FOREVER.COM")
+    scene.program("TAILEXIT.COM")
+    scene.write("P.MAK", b"T:\r\n  TAILEXIT 0 before\r\n  -FOREVER\r\n  TAILEXIT 0 after\r\n")
+    for number in (signal.SIGINT, signal.SIGTERM):
+        child, out, err = signalled(scene, [scene.tool("prjmaint"), "P.MAK"], number,
+                                    lambda: scene.wait_for_command(b"FOREVER"))
+        check(out.find(b" 0 before\r\n\n-FOREVER\nRunning for ever\r\n") > 0, f"signal {number}: stdout {out!r}")
+        if number == signal.SIGINT:
+            check(child.returncode == 0 and out.endswith(b"TAILEXIT 0 after\n 0 after\r\n\n"),
+                  f"Ctrl-C: exit code {child.returncode}: {out!r} {err!r}")
+        else:
+            check(child.returncode == -number and b"after" not in out,
+                  f"SIGTERM: exit status {child.returncode}: {out!r} {err!r}")
+        scene.check_clean()
+
+
+def prjmaint_ended_between_commands(scene):
+    """PRJMAINT ended by SIGTERM while a host command runs between two DOS
+    commands leaves no DOSBox and no temporary file behind."""
+    scene.program("TAILEXIT.COM")
+    scene.write("P.MAK", b"T:\r\n  TAILEXIT 0 before\r\n  sleep 60\r\n  TAILEXIT 0 after\r\n")
+    child, out, err = signalled(scene, [scene.tool("prjmaint"), "P.MAK"], signal.SIGTERM, scene.wait_for_dosbox)
+    check(child.returncode == -signal.SIGTERM and out.endswith(b" 0 before\r\n\nsleep 60\n"),
+          f"exit status {child.returncode}: {out!r} {err!r}")
+    scene.check_clean()
+
+
+def programs_from_two_folders(scene):
+    """DOS programs from two folders outside the drives, by turns: each runs
+    from its own folder (a DOSBox without that folder's drive is not used
+    for it), and the files they write are where they should be."""
+    folders = {}
+    for name in ("TOOLS1", "TOOLS2"):
+        folders[name] = os.path.join(scene.root, name)
+        os.makedirs(folders[name])
+    shutil.copy(os.path.join(scene.helpers, "TAILEXIT.COM"), os.path.join(folders["TOOLS1"], "FIRST.COM"))
+    shutil.copy(os.path.join(scene.helpers, "COPYFILE.EXE"), os.path.join(folders["TOOLS2"], "SECOND.EXE"))
+    scene.write("A.TXT", b"a\r\n")
+    scene.write("P.MAK", b"T:\r\n  FIRST 0 one\r\n  SECOND A.TXT B.TXT\r\n  FIRST 0 three\r\n"
+                         b"  SECOND B.TXT C.TXT\r\n")
+    path = {"PATH": f"{folders['TOOLS1']}:{folders['TOOLS2']}:/usr/bin:/bin"}
+    run = scene.run([scene.tool("prjmaint"), "P.MAK"], env=path)
+    check(run.returncode == 0, f"exit code {run.returncode}: {run.stdout!r} {run.stderr!r}")
+    check(run.stdout.endswith(b"FIRST 0 one\n 0 one\r\n\nSECOND A.TXT B.TXT\nCopied\r\n\n"
+                              b"FIRST 0 three\n 0 three\r\n\nSECOND B.TXT C.TXT\nCopied\r\n\n"),
+          f"stdout {run.stdout!r}")
+    with open(os.path.join(scene.work, "C.TXT"), "rb") as f:
+        check(f.read() == b"a\r\n", "C.TXT is not the copy of the copy")
+    scene.check_clean()
+
+
 SCENARIOS = {f.__name__: f for f in (dates, second_run, time_limit, ctrl_c, terminate, prjmaint_ctrl_c,
-                                     idle_input, example_build, every_byte, nested_calls, prjmaint_time_limit)}
+                                     idle_input, example_build, every_byte, nested_calls, prjmaint_time_limit,
+                                     as_if_alone, hang_fails_alone, prjmaint_stopped_mid_build,
+                                     prjmaint_ended_between_commands, programs_from_two_folders)}
 
 
 def main():
@@ -306,6 +460,7 @@ def main():
     parser.add_argument("--bin", required=True)
     parser.add_argument("--helpers", required=True)
     parser.add_argument("--source", default=os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
+    parser.add_argument("--one-per-command", action="store_true")
     parser.add_argument("scenario", choices=sorted(SCENARIOS))
     options = parser.parse_args()
     needs = [os.path.join(options.helpers, name)

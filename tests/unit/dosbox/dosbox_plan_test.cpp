@@ -12,7 +12,10 @@ namespace {
 using dos::dosbox::BatchCopy;
 using dos::dosbox::CommandBatch;
 using dos::dosbox::Configuration;
+using dos::dosbox::DriverBatch;
+using dos::dosbox::EnvironmentFixes;
 using dos::dosbox::IsShortName;
+using dos::dosbox::JobBatch;
 using dos::dosbox::MakePlan;
 using dos::dosbox::Mode;
 using dos::dosbox::Mount;
@@ -272,6 +275,62 @@ TEST(DosboxPlan, BatchFilesNamedByALine) {
       {"CALL b9.bat\r", "b9.bat"}, {"CALL %1", ""},           {"CALL", ""},                     {"", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(dos::dosbox::BatchNamedBy(c.line), c.named) << c.line;
+}
+
+// One DOSBox for many commands: the driver waits for GO, each command puts
+// back the drives, folders and variables before it runs as alone.
+TEST(DosboxPlan, SharedDosbox) {
+  Request request;
+  request.program = "/w/BC.COM";
+  request.tail = "A;";
+  request.currentDirectory = "/d/src";
+  request.drives = {{'Q', "/d"}};
+  const Plan plan = MakePlan(request);
+  ASSERT_EQ(plan.failure, "");
+  const std::string settings = Configuration(plan, "/tmp/dosrun.X/drive", "DRIVER.BAT");
+  EXPECT_TRUE(settings.ends_with("\nCD \\SRC\nY:\\DRIVER.BAT\nEXIT\n")) << settings;
+
+  // Every line of the driver names its program by its full name and starts
+  // with "@": a command may leave PATH or ECHO changed.
+  EXPECT_EQ(DriverBatch('Y'),
+            "@ECHO OFF\r\n@SET >Y:\\BASE\r\n:WAIT\r\n@Y:\r\n@Z:\\RESCAN >NUL\r\n@IF NOT EXIST Y:\\GO GOTO WAIT\r\n"
+            "@DEL Y:\\GO\r\n@CALL Y:\\JOB.BAT\r\n@ECHO OFF\r\n@SET >Y:\\ENV\r\n@ECHO done >Y:\\DONE\r\n"
+            "@GOTO WAIT\r\n");
+
+  // The mounts of the DOSBox, which may hold more drives than the plan.
+  const std::vector<Mount> mounts = {{'C', "/w"}, {'D', "/other"}, {'Q', "/d"}};
+  EXPECT_EQ(JobBatch(plan, mounts, true, {"FOO=", "PATH=Z:\\", "P=100%"}),
+            "@ECHO OFF\r\nSET FOO=\r\nSET PATH=Z:\\\r\nSET P=100%%\r\n"
+            "C:\r\nZ:\\RESCAN >NUL\r\nCD \\\r\nD:\r\nZ:\\RESCAN >NUL\r\nCD \\\r\nQ:\r\nZ:\\RESCAN >NUL\r\nCD \\\r\n"
+            "Q:\r\nCD \\SRC\r\nZ:\\COMMAND.COM /C Y:\\CMD.BAT <Y:\\IN >Y:\\OUT\r\n");
+  Request batch = request;
+  batch.mode = Mode::Batch;
+  batch.program = "/w/BUILD.BAT";
+  const std::string job = JobBatch(MakePlan(batch), mounts, false, {});
+  EXPECT_EQ(job.find("SET"), std::string::npos);
+  EXPECT_NE(job.find("Q:\r\nCD \\SRC\r\nCALL Y:\\B\\BUILD.BAT A;\r\n@IF ERRORLEVEL 255 GOTO QBRC255\r\n"),
+            std::string::npos);
+  EXPECT_EQ(job.substr(job.size() - 10), ":QBRCEND\r\n");
+}
+
+TEST(DosboxPlan, EnvironmentPutBack) {
+  const std::string base = "PATH=Z:\\\r\nCOMSPEC=Z:\\COMMAND.COM\r\nLIB=Q:\\LIB\r\n";
+  const struct {
+    const char* now;
+    std::vector<std::string> fixes;
+  } cases[] = {
+      {"PATH=Z:\\\r\nCOMSPEC=Z:\\COMMAND.COM\r\nLIB=Q:\\LIB\r\n", {}},
+      // A new variable goes, and one that SET moved to the end is put back
+      // where it was, with everything after it.
+      {"PATH=Z:\\\r\nCOMSPEC=Z:\\COMMAND.COM\r\nLIB=Q:\\LIB\r\nFOO=1\r\n", {"FOO="}},
+      {"COMSPEC=Z:\\COMMAND.COM\r\nLIB=Q:\\LIB\r\nPATH=C:\\\r\n",
+       {"COMSPEC=", "LIB=", "PATH=", "PATH=Z:\\", "COMSPEC=Z:\\COMMAND.COM", "LIB=Q:\\LIB"}},
+      {"PATH=Z:\\\r\nCOMSPEC=Z:\\COMMAND.COM\r\n", {"LIB=Q:\\LIB"}},
+      // Names as SET shows them are upper case; a value keeps its "=".
+      {"path=Z:\\\r\nCOMSPEC=Z:\\COMMAND.COM\r\nLIB=Q:\\LIB\r\nX=a=b\r\n", {"X="}},
+      {"", {"PATH=Z:\\", "COMSPEC=Z:\\COMMAND.COM", "LIB=Q:\\LIB"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(EnvironmentFixes(base, c.now), c.fixes) << c.now;
 }
 
 TEST(DosboxPlan, ExitCodes) {
