@@ -1,17 +1,28 @@
-// DOS programs on Windows. A 64-bit Windows runs no DOS program itself, and
-// this build does not start DOSBox for one: such a program is reported as
-// one that cannot be started, with the reason, so that the user runs it in
-// DOSBox or on a DOS machine. What is a DOS program is told from its header:
-// an MZ (or ZM) .EXE without the header of a Windows program, or a .COM that
-// is not a Windows program under that name.
+// Running DOSBox on Windows, as on a POSIX host: a private temporary folder
+// (its drive) under TEMP, the files of the plan, DOSBox started without
+// sound and with the dummy video driver in a job object of its own, its
+// output copied while it runs, and everything removed again on every way
+// out. A 64-bit Windows runs no DOS program itself. What is a DOS program
+// is told from its header: an MZ (or ZM) .EXE without the header of a
+// Windows program, or a .COM that is not a Windows program under that name.
+#define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <windows.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "common/dos_names.h"
 #include "common/host.h"
+#include "common/text.h"
 #include "dosbox/dosbox.h"
+#include "dosbox/dosbox_plan.h"
+#include "dosbox/dosbox_windows_paths.h"
 
 namespace dos {
 
@@ -44,6 +55,275 @@ bool HasNewHeader(const std::string& path, const std::string& head) {
   return kind == "PE" || kind == "NE" || kind == "LE" || kind == "LX";
 }
 
+// How often, in milliseconds, the run looks at DOSBox, its output, Ctrl-C
+// and the clock.
+constexpr int kPollMilliseconds = 5;
+
+bool ReadWholeFile(const std::string& path, std::string& bytes) {
+  int handle = -1;
+  bool regular = false;
+  if (host::Open(path, host::Access::Read, handle, regular) != 0) return false;
+  bytes.clear();
+  char buffer[65536];
+  for (;;) {
+    size_t got = 0;
+    if (host::ReadAt(handle, static_cast<int64_t>(bytes.size()), buffer, sizeof buffer, got) != 0 || got == 0)
+      break;
+    bytes.append(buffer, got);
+  }
+  host::Close(handle);
+  return true;
+}
+
+bool WriteNewFile(const std::string& path, std::string_view bytes) {
+  int handle = -1;
+  bool regular = false;
+  if (host::Open(path, host::Access::CreateNew, handle, regular) != 0) return false;
+  const bool written = host::WriteAt(handle, 0, bytes.data(), bytes.size(), true) == 0;
+  return host::Close(handle) == 0 && written;
+}
+
+// The private folder of one run, made under TEMP (else TMP), and removed
+// with all it holds when the run is over.
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string base;
+    if ((!host::GetEnvironment("TEMP", base) || base.empty()) && (!host::GetEnvironment("TMP", base) || base.empty()))
+      base = "C:\\Windows\\Temp";
+    while (base.size() > 3 && (base.back() == '\\' || base.back() == '/')) base.pop_back();
+    path_ = host::MakePrivateFolder(base, error_);
+  }
+  ~TempFolder() {
+    if (!path_.empty()) host::RemoveTree(path_);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::string& path() const { return path_; }
+  const std::string& error() const { return error_; }
+
+ private:
+  std::string path_;
+  std::string error_;
+};
+
+int TimeLimitSeconds() {
+  std::string value;
+  if (!host::GetEnvironment("DOSRUN_TIMEOUT", value)) return kDefaultDosTimeLimit;
+  char* end = nullptr;
+  const long seconds = std::strtol(value.c_str(), &end, 10);
+  if (end == value.c_str() || *end != '\0' || seconds <= 0) return kDefaultDosTimeLimit;
+  return seconds > INT_MAX / 2 ? INT_MAX / 2 : static_cast<int>(seconds);
+}
+
+std::string Variable(const char* name) {
+  std::string value;
+  return host::GetEnvironment(name, value) ? value : std::string();
+}
+
+// The DOSBox to use: DOSBOX (a path, or a name looked up along PATH), else
+// dosbox-x.exe or dosbox.exe on PATH, else where the installers of DOSBox-X,
+// DOSBox Staging and DOSBox put it.
+bool FindDosbox(std::string& path, std::string& reason) {
+  const std::string named = Variable("DOSBOX");
+  if (!named.empty()) {
+    if (named.find_first_of("\\/:") != std::string::npos) path = named;
+    else if (path = host::FindOnPath(named); path.empty()) path = host::FindOnPath(named + ".exe");
+    if (!path.empty() && host::IsExecutableFile(path)) return true;
+    reason = "DOSBOX names \"" + named + "\", which is not a program that can be run";
+    return false;
+  }
+  for (const char* name : {"dosbox-x.exe", "dosbox.exe"}) {
+    path = host::FindOnPath(name);
+    if (!path.empty()) return true;
+  }
+  const dosbox::InstallFolders folders{Variable("ProgramFiles"), Variable("ProgramFiles(x86)"),
+                                       Variable("LOCALAPPDATA")};
+  for (const std::string& candidate : dosbox::DosboxInstallPaths(folders))
+    if (host::IsExecutableFile(candidate)) {
+      path = candidate;
+      return true;
+    }
+  reason = "no DOSBox found: install DOSBox-X, DOSBox Staging or DOSBox (or name one in DOSBOX)";
+  return false;
+}
+
+// An absolute host path; the last component stays as it is.
+bool AbsolutePath(const std::string& path, std::string& absolute) {
+  const size_t slash = path.find_last_of("\\/:");
+  const std::string directory = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  const std::string last = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (!host::RealFolder(directory, absolute)) return false;
+  if (absolute.back() != '\\') absolute += "\\";
+  absolute += last;
+  return true;
+}
+
+std::vector<dosbox::Mount> MappedDrives() {
+  std::vector<dosbox::Mount> drives;
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    std::string value, folder;
+    if (!host::GetEnvironment(std::string("DOS_DRIVE_") + letter, value) || value.empty()) continue;
+    if (host::RealFolder(value, folder)) drives.push_back({letter, dosbox::PlanPath(folder)});
+  }
+  return drives;
+}
+
+// What ended the run early, if anything.
+struct Watch {
+  host::StopSignalsHeld& signals;
+  double deadline;
+  int signal = 0;
+  bool timedOut = false;
+
+  bool Due() {
+    if (signal == 0) signal = signals.Take();
+    if (signal == 0 && host::MonotonicSeconds() >= deadline) timedOut = true;
+    return signal != 0 || timedOut;
+  }
+};
+
+// Standard input, unless it is a console, saved whole into the file; false
+// (and nothing saved) when it is a console or the run was stopped meanwhile.
+bool SaveStandardInput(const std::string& path, Watch& watch) {
+  if (host::IsTerminal(0)) return false;
+  std::string bytes;
+  for (;;) {
+    if (watch.Due()) return false;
+    char buffer[65536];
+    const int got = host::ReadStandardInputWithin(20, buffer, sizeof buffer);
+    if (got < 0) break;
+    bytes.append(buffer, static_cast<size_t>(got));
+  }
+  return WriteNewFile(path, bytes);
+}
+
+// Copies the output file to standard output as DOSBox writes it. DOSBox
+// makes the file longer (filled with zeros) before it writes the bytes
+// there, so while it runs only the bytes up to the last one that is not
+// zero are surely written; the rest comes from the final file.
+class OutputCopy {
+ public:
+  explicit OutputCopy(std::string path) : path_(std::move(path)) {}
+  ~OutputCopy() {
+    if (handle_ >= 0) host::Close(handle_);
+  }
+  OutputCopy(const OutputCopy&) = delete;
+  OutputCopy& operator=(const OutputCopy&) = delete;
+  void Pass(bool final) {
+    bool regular = false;
+    if (handle_ < 0 && host::Open(path_, host::Access::Read, handle_, regular) != 0) handle_ = -1;
+    if (handle_ < 0) return;
+    char buffer[65536];
+    for (;;) {
+      size_t got = 0;
+      if (host::ReadAt(handle_, copied_, buffer, sizeof buffer, got) != 0 || got == 0) return;
+      const std::string_view bytes(buffer, got);
+      const size_t sure = final ? got : bytes.find_last_not_of('\0') + 1;  // npos + 1 is 0
+      if (sure > 0) host::WriteStandard(1, bytes.substr(0, sure));
+      copied_ += static_cast<int64_t>(sure);
+      if (sure < got) return;
+    }
+  }
+
+ private:
+  std::string path_;
+  int handle_ = -1;
+  int64_t copied_ = 0;
+};
+
+// DOSBox's environment: ours, with the dummy drivers (no window, no sound).
+std::vector<std::string> DosboxEnvironment() {
+  std::vector<std::string> environment;
+  for (const std::string& entry : host::Environment()) {
+    const std::string upper = UpperCase(entry.substr(0, entry.find('=') + 1));
+    if (upper != "SDL_VIDEODRIVER=" && upper != "SDL_AUDIODRIVER=") environment.push_back(entry);
+  }
+  environment.push_back("SDL_VIDEODRIVER=dummy");
+  environment.push_back("SDL_AUDIODRIVER=dummy");
+  return environment;
+}
+
+std::string LastLine(const std::string& path) {
+  std::string text;
+  if (!ReadWholeFile(path, text)) return {};
+  size_t end = text.size();
+  while (end > 0 && (text[end - 1] == '\n' || text[end - 1] == '\r' || text[end - 1] == ' ')) --end;
+  const size_t start = text.find_last_of("\r\n", end == 0 ? 0 : end - 1);
+  return text.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1));
+}
+
+DosRunOutcome Failed(DosRunOutcome::Kind kind, std::string reason) {
+  DosRunOutcome outcome;
+  outcome.kind = kind;
+  outcome.reason = std::move(reason);
+  return outcome;
+}
+
+DosRunOutcome NotStarted(std::string reason) { return Failed(DosRunOutcome::Kind::NotStarted, std::move(reason)); }
+
+// The host path of a DOS name that must be an existing file.
+bool HostFile(std::string_view dosName, std::string& path) {
+  const names::Resolved resolved = names::Resolve(dosName);
+  if (resolved.kind != names::Resolved::Kind::Path || host::KindOf(resolved.path) != host::PathKind::File)
+    return false;
+  return AbsolutePath(resolved.path, path);
+}
+
+std::string LastComponent(const std::string& path) { return path.substr(path.find_last_of("\\/:") + 1); }
+
+// At most this many batch files run from copies in one run.
+constexpr size_t kMostBatchFiles = 32;
+
+// The copies of the batch file and of the batch files it names (CALL, or
+// control passed on), and theirs, as far as they are found here, into the
+// folder; false with the reason when one cannot be read or written.
+bool CopyBatchFiles(const std::string& batch, const dosbox::Plan& plan, bool input, const std::string& folder,
+                    std::string& failure) {
+  struct File {
+    std::string path, copyName, text;
+  };
+  std::vector<File> files = {{batch, plan.batchName, {}}};
+  dosbox::BatchCopies copies;
+  copies.tempDrive = plan.tempDrive;
+  copies.input = input;
+  for (size_t index = 0; index < files.size(); ++index) {
+    if (!ReadWholeFile(files[index].path, files[index].text)) {
+      failure = "the batch file " + files[index].copyName + " cannot be read";
+      return false;
+    }
+    const std::string text = files[index].text.substr(0, files[index].text.find('\x1A'));
+    for (size_t from = 0; from < text.size();) {
+      const size_t end = std::min(text.find('\n', from), text.size());
+      const std::string word = UpperCase(dosbox::BatchNamedBy(std::string_view(text).substr(from, end - from)));
+      from = end + 1;
+      if (word.empty()) continue;
+      bool known = false;
+      for (const auto& entry : copies.names) known = known || entry.first == word;
+      std::string path;
+      if (known || !HostFile(word.find('.') == std::string::npos ? word + ".BAT" : word, path)) continue;
+      std::string copyName;
+      bool nameTaken = false;
+      for (const File& file : files) {
+        if (UpperCase(file.path) == UpperCase(path)) copyName = file.copyName;
+        nameTaken = nameTaken || file.copyName == UpperCase(LastComponent(path));
+      }
+      if (copyName.empty()) {
+        if (files.size() >= kMostBatchFiles) continue;
+        copyName = nameTaken ? "QB" + std::to_string(files.size()) + ".BAT" : UpperCase(LastComponent(path));
+        files.push_back({path, copyName, {}});
+      }
+      copies.names.emplace_back(word, copyName);
+    }
+  }
+  for (const File& file : files)
+    if (!WriteNewFile(folder + file.copyName, dosbox::BatchCopy(file.text, copies))) {
+      failure = "the temporary folder cannot be filled";
+      return false;
+    }
+  return true;
+}
+
 }  // namespace
 
 bool IsDosExecutable(std::string_view programFile) {
@@ -61,11 +341,100 @@ bool IsDosExecutable(std::string_view programFile) {
   return extension == ".COM" && !head.empty();
 }
 
-DosRunOutcome RunInDosbox(const DosCommand&) {
+DosRunOutcome RunInDosbox(const DosCommand& command) {
+  std::string dosbox, reason;
+  if (!FindDosbox(dosbox, reason)) {
+    DosRunOutcome outcome = Failed(DosRunOutcome::Kind::NotFound, reason);
+    outcome.noDosbox = true;
+    return outcome;
+  }
+
+  dosbox::Request request;
+  request.mode = command.kind;
+  request.tail = command.tail;
+  std::string program, current;
+  if (!command.file.empty() && !HostFile(command.file, program))
+    return Failed(DosRunOutcome::Kind::NotFound, "file not found");
+  if (!host::CurrentFolder(current)) return NotStarted("the current folder cannot be named");
+  request.program = dosbox::PlanPath(program);
+  request.currentDirectory = dosbox::PlanPath(current);
+  request.drives = MappedDrives();
+  // The search lists of DOS compilers and linkers, written as DOS names.
+  for (const char* name : {"LIB", "INCLUDE"}) {
+    std::string value;
+    if (host::GetEnvironment(name, value) && !value.empty()) request.environment.push_back(name + ("=" + value));
+  }
+  dosbox::Plan plan = dosbox::MakePlan(request);
+  if (!plan.failure.empty()) return NotStarted(plan.failure);
+  for (dosbox::Mount& mount : plan.mounts) mount.directory = dosbox::MountFolder(mount.directory);
+
+  const int limit = TimeLimitSeconds();
+  // Declared in this order, the folder is gone before Ctrl-C is handled.
+  host::StopSignalsHeld signals;
+  TempFolder folder;
+  if (folder.path().empty()) return NotStarted("no temporary folder can be made: " + folder.error());
+  if (folder.path().find_first_of("\"\r\n") != std::string::npos)
+    return NotStarted("TEMP names a folder that DOSBox cannot mount");
+  Watch watch{signals, host::MonotonicSeconds() + limit};
+  const std::string& root = folder.path();
+  const std::string drive = root + "\\drive";
+  int made = host::MakeFolder(drive);
+  if (made == 0) made = host::MakeFolder(root + "\\home");
+  if (made == 0 && command.kind == DosCommandKind::Batch) made = host::MakeFolder(drive + "\\B");
+  if (made != 0) return NotStarted("the temporary folder cannot be filled");
+  const bool input = SaveStandardInput(drive + "\\IN", watch);
+  if (command.kind == DosCommandKind::Batch) {
+    std::string failure;
+    if (!CopyBatchFiles(program, plan, input, drive + "\\B\\", failure)) return NotStarted(failure);
+  }
+  if (!WriteNewFile(root + "\\dosbox.conf", dosbox::Configuration(plan, drive)) ||
+      !WriteNewFile(drive + "\\RUN.BAT", dosbox::OuterBatch(plan, input)) ||
+      (plan.batchName.empty() && !WriteNewFile(drive + "\\CMD.BAT", dosbox::CommandBatch(plan))))
+    return NotStarted("the temporary folder cannot be filled");
+
   DosRunOutcome outcome;
-  outcome.kind = DosRunOutcome::Kind::NotFound;
-  outcome.reason = "it is a DOS program; run it in DOSBox (this Windows build does not start DOSBox)";
-  outcome.noDosbox = true;
+  if (!watch.Due()) {
+    host::Background child;
+    std::string failure;
+    // -noconsole: DOSBox opens no window of its own for its messages.
+    if (!host::StartBackground(dosbox, {"-conf", root + "\\dosbox.conf", "-noconsole"}, DosboxEnvironment(),
+                               root + "\\dosbox.log", child, failure))
+      return Failed(DosRunOutcome::Kind::DosboxFailed, "DOSBox (" + dosbox + ") cannot be started: " + failure);
+    OutputCopy output(drive + "\\OUT");
+    bool ended = false;
+    while (!ended) {
+      ended = host::Ended(child, false);
+      output.Pass(ended);
+      if (!ended && watch.Due()) {
+        host::Stop(child, 0);
+        output.Pass(true);
+        break;
+      }
+      if (!ended) host::Pause(kPollMilliseconds);
+    }
+    if (ended) {
+      std::string done, rc;
+      if (!ReadWholeFile(drive + "\\DONE", done)) {
+        const std::string last = LastLine(root + "\\dosbox.log");
+        return Failed(DosRunOutcome::Kind::DosboxFailed,
+                      "DOSBox (" + dosbox + ") ended with exit code " + std::to_string(child.code) +
+                          " before the command was done" + (last.empty() ? std::string() : ": " + last));
+      }
+      outcome.kind = DosRunOutcome::Kind::Ended;
+      // No exit code after a batch file that left by another way: the
+      // command processor's own, 0.
+      if (ReadWholeFile(drive + "\\RC", rc) && !dosbox::ParseExitCode(rc, outcome.exitCode)) outcome.exitCode = 0;
+      return outcome;
+    }
+  }
+  if (watch.signal != 0) {
+    outcome.kind = DosRunOutcome::Kind::Interrupted;
+    outcome.signal = watch.signal;
+  } else {
+    outcome.kind = DosRunOutcome::Kind::TimedOut;
+    outcome.timeLimit = limit;
+    outcome.signal = host::TerminationSignal();
+  }
   return outcome;
 }
 
