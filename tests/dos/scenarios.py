@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """End-to-end runs through DOSBox that a golden case cannot express: file
 dates, a second PRJMAINT run, the time limit, Ctrl-C and termination, an
-idle standard input, and the one-command build of examples/.
+idle standard input, and the one-command build of examples/; and the
+Windows programs under Wine (--emulator, as for the golden cases), with the
+host's DOSBox started through the helper dosbox-wine-launcher.exe.
 
-    scenarios.py --bin BUILD_DIR --helpers HELPERS_DIR [--source SOURCE_DIR] SCENARIO
+    scenarios.py --bin BUILD_DIR --helpers HELPERS_DIR [--source SOURCE_DIR]
+                 [--emulator PART ...] SCENARIO
 
 Each scenario runs in a fresh temporary folder with its own TMPDIR, and
 checks at the end that DOSBox left no process and the run no temporary file.
@@ -27,6 +30,11 @@ class Failure(Exception):
     pass
 
 
+def windows_name(path):
+    """A host path as a Windows program under Wine names it."""
+    return "Z:" + path.replace("/", "\\")
+
+
 def check(condition, what):
     if not condition:
         raise Failure(what)
@@ -47,6 +55,14 @@ class Scene:
         for name in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "DOSBOX"):
             if name in os.environ:
                 self.env[name] = os.environ[name]
+        # Under Wine: the programs' own TEMP (Wine sets it for every program,
+        # so the helper with_env.exe sets it again) and the launcher as DOSBox.
+        self.emulator = options.emulator
+        if self.emulator:
+            del self.env["TMPDIR"]  # Wine's own files are not the run's
+            self.env["QBENV_SET_TEMP"] = windows_name(self.tmp)
+            self.env["QBENV_SET_TMP"] = windows_name(self.tmp)
+            self.env["DOSBOX"] = windows_name(os.path.join(self.helpers, "dosbox-wine-launcher.exe"))
 
     def program(self, name):
         shutil.copy(os.path.join(self.helpers, name), os.path.join(self.work, name))
@@ -59,14 +75,19 @@ class Scene:
             os.utime(path, (mtime, mtime))
 
     def tool(self, name):
-        return os.path.join(self.bin, name, name)
+        return os.path.join(self.bin, name, name + (".exe" if self.emulator else ""))
+
+    def command(self, args):
+        if not self.emulator:
+            return args
+        return self.emulator + [os.path.join(self.helpers, "with_env.exe")] + args
 
     def run(self, args, stdin=b"", env=None):
-        return subprocess.run(args, cwd=self.work, env={**self.env, **(env or {})}, input=stdin,
+        return subprocess.run(self.command(args), cwd=self.work, env={**self.env, **(env or {})}, input=stdin,
                               capture_output=True, timeout=LIMIT, start_new_session=True)
 
     def start(self, args, env=None):
-        return subprocess.Popen(args, cwd=self.work, env={**self.env, **(env or {})},
+        return subprocess.Popen(self.command(args), cwd=self.work, env={**self.env, **(env or {})},
                                 stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                                 stderr=subprocess.PIPE, start_new_session=True)
 
@@ -297,8 +318,64 @@ def prjmaint_time_limit(scene):
     scene.check_clean()
 
 
+def windows_program(scene):
+    """Under Wine: a DOS program run by dosrun.exe through DOSBox, its tail,
+    output and exit code, and the same program named by PRJMAINT."""
+    scene.program("TAILEXIT.COM")
+    run = scene.run([scene.tool("dosrun"), "TAILEXIT", "3", "over", "there"])
+    check(run.returncode == 3, f"dosrun: exit code {run.returncode}, {run.stderr!r}")
+    check(run.stdout == b" 3 over there\r\n", f"dosrun: stdout {run.stdout!r}")
+    check(run.stderr == b"", f"dosrun: stderr {run.stderr!r}")
+    scene.write("P.MAK", b"T:\r\n  TAILEXIT 0 first\r\n  TAILEXIT 4 second\r\n  TAILEXIT 0 never\r\n")
+    run = scene.run([scene.tool("prjmaint"), "P.MAK"])
+    check(run.returncode != 0, "prjmaint: the build went on after exit code 4")
+    check(b" 0 first\r\n" in run.stdout and b" 4 second\r\n" in run.stdout and b"never" not in run.stdout,
+          f"prjmaint: stdout {run.stdout!r}")
+    check(run.stderr == b"prjmaint: command failed with exit code 4: TAILEXIT 4 second\r\n",
+          f"prjmaint: stderr {run.stderr!r}")
+    scene.check_clean()
+
+
+def windows_time_limit(scene):
+    """Under Wine: the time limit ends DOSBox through its job object."""
+    scene.program("FOREVER.COM")
+    started = time.monotonic()
+    run = scene.run([scene.tool("dosrun"), "FOREVER"], env={"DOSRUN_TIMEOUT": "2"})
+    took = time.monotonic() - started
+    check(run.returncode == 124, f"exit code {run.returncode}, expected 124, {run.stderr!r}")
+    check(run.stderr == b"dosrun: FOREVER.COM did not end within 2 seconds (DOSRUN_TIMEOUT); "
+                        b"DOSBox was stopped\r\n", f"stderr {run.stderr!r}")
+    # DOSBox is ended at once: what it had not yet written out is lost.
+    check(b"Running for ever\r\n".startswith(run.stdout), f"stdout {run.stdout!r}")
+    check(took >= 2, f"stopped after {took:.1f} s, before the limit")
+    scene.write("P.MAK", b"T:\r\n  FOREVER\r\n")
+    run = scene.run([scene.tool("prjmaint"), "P.MAK"], env={"DOSRUN_TIMEOUT": "2"})
+    check(run.stderr == b"prjmaint: FOREVER.COM did not end within 2 seconds (DOSRUN_TIMEOUT); DOSBox was stopped\r\n"
+                        b"prjmaint: command did not end within 2 seconds (DOSRUN_TIMEOUT) (exit code 124): "
+                        b"FOREVER\r\n", f"prjmaint: stderr {run.stderr!r}")
+    scene.check_clean()
+
+
+def windows_not_started(scene):
+    """Under Wine: a DOSBox that Windows cannot start, and none at all."""
+    scene.program("TAILEXIT.COM")
+    scene.write("NOTABOX.EXE", b"not a program\r\n")
+    box = windows_name(os.path.join(scene.work, "NOTABOX.EXE"))
+    run = scene.run([scene.tool("dosrun"), "TAILEXIT"], env={"DOSBOX": box})
+    check(run.returncode == 125, f"exit code {run.returncode}, expected 125")
+    check(run.stderr == b"dosrun: TAILEXIT.COM: DOSBox (" + box.encode() + b") cannot be started: "
+                        b"not a program for this Windows\r\n", f"stderr {run.stderr!r}")
+    missing = windows_name(os.path.join(scene.work, "missing", "dosbox.exe"))
+    run = scene.run([scene.tool("dosrun"), "TAILEXIT"], env={"DOSBOX": missing})
+    check(run.returncode == 127, f"exit code {run.returncode}, expected 127")
+    check(run.stderr == b"dosrun: DOSBOX names \"" + missing.encode() + b"\", which is not a program that can "
+                        b"be run\r\n", f"stderr {run.stderr!r}")
+    scene.check_clean()
+
+
 SCENARIOS = {f.__name__: f for f in (dates, second_run, time_limit, ctrl_c, terminate, prjmaint_ctrl_c,
-                                     idle_input, example_build, every_byte, nested_calls, prjmaint_time_limit)}
+                                     idle_input, example_build, every_byte, nested_calls, prjmaint_time_limit,
+                                     windows_program, windows_time_limit, windows_not_started)}
 
 
 def main():
@@ -306,10 +383,14 @@ def main():
     parser.add_argument("--bin", required=True)
     parser.add_argument("--helpers", required=True)
     parser.add_argument("--source", default=os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
+    parser.add_argument("--emulator", action="append", default=[],
+                        help="one word of the command that runs a Windows program (Wine)")
     parser.add_argument("scenario", choices=sorted(SCENARIOS))
     options = parser.parse_args()
     needs = [os.path.join(options.helpers, name)
              for name in ("TAILEXIT.COM", "COPYFILE.EXE", "FOREVER.COM", "ZEROWRIT.COM")]
+    if options.emulator:
+        needs += [os.path.join(options.helpers, name) for name in ("with_env.exe", "dosbox-wine-launcher.exe")]
     missing = [path for path in needs if not os.path.exists(path)]
     if not os.environ.get("DOSBOX") and not shutil.which("dosbox", path="/usr/bin:/bin"):
         missing.append("dosbox")
