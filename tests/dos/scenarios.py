@@ -105,6 +105,25 @@ class Scene:
                 pass
         return found
 
+    @staticmethod
+    def command_line(pid):
+        try:
+            with open(f"/proc/{pid}/cmdline", "rb") as f:
+                return f.read()
+        except OSError:
+            return b""
+
+    @staticmethod
+    def session_processes(session):
+        found = []
+        for pid in os.listdir("/proc"):
+            try:
+                if pid.isdigit() and os.getsid(int(pid)) == session:
+                    found.append(int(pid))
+            except OSError:
+                pass
+        return found
+
     def wait_for_dosbox(self):
         deadline = time.monotonic() + LIMIT
         while time.monotonic() < deadline:
@@ -373,9 +392,27 @@ def windows_not_started(scene):
     scene.check_clean()
 
 
+def windows_ctrl_c(scene):
+    """Under Wine: Ctrl-C ends DOSBox and dosrun.exe, which ends as a Windows
+    program ended by Ctrl-C (0xC000013A, of which the host sees the low byte)."""
+    scene.program("FOREVER.COM")
+    child = scene.start([scene.tool("dosrun"), "FOREVER"])
+    scene.wait_for_dosbox()
+    # To dosrun.exe alone: the helper that set its TEMP has no handler of
+    # Ctrl-C and would die of it first.
+    dosrun = [pid for pid in scene.session_processes(child.pid)
+              if b"dosrun.exe" in scene.command_line(pid) and b"with_env" not in scene.command_line(pid)]
+    check(dosrun, "no dosrun.exe process found")
+    for pid in dosrun:
+        os.kill(pid, signal.SIGINT)
+    child.communicate(timeout=LIMIT)
+    check(child.returncode == 0x3A, f"exit status {child.returncode}, expected 58")
+    scene.check_clean()
+
+
 SCENARIOS = {f.__name__: f for f in (dates, second_run, time_limit, ctrl_c, terminate, prjmaint_ctrl_c,
                                      idle_input, example_build, every_byte, nested_calls, prjmaint_time_limit,
-                                     windows_program, windows_time_limit, windows_not_started)}
+                                     windows_program, windows_time_limit, windows_not_started, windows_ctrl_c)}
 
 
 def main():
