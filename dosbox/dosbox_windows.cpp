@@ -22,11 +22,17 @@
 #include "common/text.h"
 #include "dosbox/dosbox.h"
 #include "dosbox/dosbox_plan.h"
+#include "dosbox/dosbox_run.h"
 #include "dosbox/dosbox_windows_paths.h"
 
 namespace dos {
 
 namespace {
+
+using dosbox::Failed;
+using dosbox::NotStarted;
+using dosbox::ReadWholeFile;
+using dosbox::WriteNewFile;
 
 // The first bytes of a file, as many as it has up to count.
 std::string Head(const std::string& path, size_t count) {
@@ -59,30 +65,6 @@ bool HasNewHeader(const std::string& path, const std::string& head) {
 // and the clock.
 constexpr int kPollMilliseconds = 5;
 
-bool ReadWholeFile(const std::string& path, std::string& bytes) {
-  int handle = -1;
-  bool regular = false;
-  if (host::Open(path, host::Access::Read, handle, regular) != 0) return false;
-  bytes.clear();
-  char buffer[65536];
-  for (;;) {
-    size_t got = 0;
-    if (host::ReadAt(handle, static_cast<int64_t>(bytes.size()), buffer, sizeof buffer, got) != 0 || got == 0)
-      break;
-    bytes.append(buffer, got);
-  }
-  host::Close(handle);
-  return true;
-}
-
-bool WriteNewFile(const std::string& path, std::string_view bytes) {
-  int handle = -1;
-  bool regular = false;
-  if (host::Open(path, host::Access::CreateNew, handle, regular) != 0) return false;
-  const bool written = host::WriteAt(handle, 0, bytes.data(), bytes.size(), true) == 0;
-  return host::Close(handle) == 0 && written;
-}
-
 // The private folder of one run, made under TEMP (else TMP), and removed
 // with all it holds when the run is over.
 class TempFolder {
@@ -106,15 +88,6 @@ class TempFolder {
   std::string path_;
   std::string error_;
 };
-
-int TimeLimitSeconds() {
-  std::string value;
-  if (!host::GetEnvironment("DOSRUN_TIMEOUT", value)) return kDefaultDosTimeLimit;
-  char* end = nullptr;
-  const long seconds = std::strtol(value.c_str(), &end, 10);
-  if (end == value.c_str() || *end != '\0' || seconds <= 0) return kDefaultDosTimeLimit;
-  return seconds > INT_MAX / 2 ? INT_MAX / 2 : static_cast<int>(seconds);
-}
 
 std::string Variable(const char* name) {
   std::string value;
@@ -169,23 +142,9 @@ std::vector<dosbox::Mount> MappedDrives() {
   return drives;
 }
 
-// What ended the run early, if anything.
-struct Watch {
-  host::StopSignalsHeld& signals;
-  double deadline;
-  int signal = 0;
-  bool timedOut = false;
-
-  bool Due() {
-    if (signal == 0) signal = signals.Take();
-    if (signal == 0 && host::MonotonicSeconds() >= deadline) timedOut = true;
-    return signal != 0 || timedOut;
-  }
-};
-
 // Standard input, unless it is a console, saved whole into the file; false
 // (and nothing saved) when it is a console or the run was stopped meanwhile.
-bool SaveStandardInput(const std::string& path, Watch& watch) {
+bool SaveStandardInput(const std::string& path, dosbox::Watch& watch) {
   if (host::IsTerminal(0)) return false;
   std::string bytes;
   for (;;) {
@@ -197,40 +156,6 @@ bool SaveStandardInput(const std::string& path, Watch& watch) {
   }
   return WriteNewFile(path, bytes);
 }
-
-// Copies the output file to standard output as DOSBox writes it. DOSBox
-// makes the file longer (filled with zeros) before it writes the bytes
-// there, so while it runs only the bytes up to the last one that is not
-// zero are surely written; the rest comes from the final file.
-class OutputCopy {
- public:
-  explicit OutputCopy(std::string path) : path_(std::move(path)) {}
-  ~OutputCopy() {
-    if (handle_ >= 0) host::Close(handle_);
-  }
-  OutputCopy(const OutputCopy&) = delete;
-  OutputCopy& operator=(const OutputCopy&) = delete;
-  void Pass(bool final) {
-    bool regular = false;
-    if (handle_ < 0 && host::Open(path_, host::Access::Read, handle_, regular) != 0) handle_ = -1;
-    if (handle_ < 0) return;
-    char buffer[65536];
-    for (;;) {
-      size_t got = 0;
-      if (host::ReadAt(handle_, copied_, buffer, sizeof buffer, got) != 0 || got == 0) return;
-      const std::string_view bytes(buffer, got);
-      const size_t sure = final ? got : bytes.find_last_not_of('\0') + 1;  // npos + 1 is 0
-      if (sure > 0) host::WriteStandard(1, bytes.substr(0, sure));
-      copied_ += static_cast<int64_t>(sure);
-      if (sure < got) return;
-    }
-  }
-
- private:
-  std::string path_;
-  int handle_ = -1;
-  int64_t copied_ = 0;
-};
 
 // DOSBox's environment: ours, with the dummy drivers (no window, no sound).
 std::vector<std::string> DosboxEnvironment() {
@@ -244,84 +169,12 @@ std::vector<std::string> DosboxEnvironment() {
   return environment;
 }
 
-std::string LastLine(const std::string& path) {
-  std::string text;
-  if (!ReadWholeFile(path, text)) return {};
-  size_t end = text.size();
-  while (end > 0 && (text[end - 1] == '\n' || text[end - 1] == '\r' || text[end - 1] == ' ')) --end;
-  const size_t start = text.find_last_of("\r\n", end == 0 ? 0 : end - 1);
-  return text.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1));
-}
-
-DosRunOutcome Failed(DosRunOutcome::Kind kind, std::string reason) {
-  DosRunOutcome outcome;
-  outcome.kind = kind;
-  outcome.reason = std::move(reason);
-  return outcome;
-}
-
-DosRunOutcome NotStarted(std::string reason) { return Failed(DosRunOutcome::Kind::NotStarted, std::move(reason)); }
-
 // The host path of a DOS name that must be an existing file.
 bool HostFile(std::string_view dosName, std::string& path) {
   const names::Resolved resolved = names::Resolve(dosName);
   if (resolved.kind != names::Resolved::Kind::Path || host::KindOf(resolved.path) != host::PathKind::File)
     return false;
   return AbsolutePath(resolved.path, path);
-}
-
-std::string LastComponent(const std::string& path) { return path.substr(path.find_last_of("\\/:") + 1); }
-
-// At most this many batch files run from copies in one run.
-constexpr size_t kMostBatchFiles = 32;
-
-// The copies of the batch file and of the batch files it names (CALL, or
-// control passed on), and theirs, as far as they are found here, into the
-// folder; false with the reason when one cannot be read or written.
-bool CopyBatchFiles(const std::string& batch, const dosbox::Plan& plan, bool input, const std::string& folder,
-                    std::string& failure) {
-  struct File {
-    std::string path, copyName, text;
-  };
-  std::vector<File> files = {{batch, plan.batchName, {}}};
-  dosbox::BatchCopies copies;
-  copies.tempDrive = plan.tempDrive;
-  copies.input = input;
-  for (size_t index = 0; index < files.size(); ++index) {
-    if (!ReadWholeFile(files[index].path, files[index].text)) {
-      failure = "the batch file " + files[index].copyName + " cannot be read";
-      return false;
-    }
-    const std::string text = files[index].text.substr(0, files[index].text.find('\x1A'));
-    for (size_t from = 0; from < text.size();) {
-      const size_t end = std::min(text.find('\n', from), text.size());
-      const std::string word = UpperCase(dosbox::BatchNamedBy(std::string_view(text).substr(from, end - from)));
-      from = end + 1;
-      if (word.empty()) continue;
-      bool known = false;
-      for (const auto& entry : copies.names) known = known || entry.first == word;
-      std::string path;
-      if (known || !HostFile(word.find('.') == std::string::npos ? word + ".BAT" : word, path)) continue;
-      std::string copyName;
-      bool nameTaken = false;
-      for (const File& file : files) {
-        if (UpperCase(file.path) == UpperCase(path)) copyName = file.copyName;
-        nameTaken = nameTaken || file.copyName == UpperCase(LastComponent(path));
-      }
-      if (copyName.empty()) {
-        if (files.size() >= kMostBatchFiles) continue;
-        copyName = nameTaken ? "QB" + std::to_string(files.size()) + ".BAT" : UpperCase(LastComponent(path));
-        files.push_back({path, copyName, {}});
-      }
-      copies.names.emplace_back(word, copyName);
-    }
-  }
-  for (const File& file : files)
-    if (!WriteNewFile(folder + file.copyName, dosbox::BatchCopy(file.text, copies))) {
-      failure = "the temporary folder cannot be filled";
-      return false;
-    }
-  return true;
 }
 
 }  // namespace
@@ -368,14 +221,14 @@ DosRunOutcome RunInDosbox(const DosCommand& command) {
   if (!plan.failure.empty()) return NotStarted(plan.failure);
   for (dosbox::Mount& mount : plan.mounts) mount.directory = dosbox::MountFolder(mount.directory);
 
-  const int limit = TimeLimitSeconds();
+  const int limit = dosbox::TimeLimitSeconds();
   // Declared in this order, the folder is gone before Ctrl-C is handled.
   host::StopSignalsHeld signals;
   TempFolder folder;
   if (folder.path().empty()) return NotStarted("no temporary folder can be made: " + folder.error());
   if (folder.path().find_first_of("\"\r\n") != std::string::npos)
     return NotStarted("TEMP names a folder that DOSBox cannot mount");
-  Watch watch{signals, host::MonotonicSeconds() + limit};
+  dosbox::Watch watch{signals, host::MonotonicSeconds() + limit};
   const std::string& root = folder.path();
   const std::string drive = root + "\\drive";
   int made = host::MakeFolder(drive);
@@ -385,7 +238,7 @@ DosRunOutcome RunInDosbox(const DosCommand& command) {
   const bool input = SaveStandardInput(drive + "\\IN", watch);
   if (command.kind == DosCommandKind::Batch) {
     std::string failure;
-    if (!CopyBatchFiles(program, plan, input, drive + "\\B\\", failure)) return NotStarted(failure);
+    if (!dosbox::CopyBatchFiles(program, plan, input, drive + "\\B\\", HostFile, failure)) return NotStarted(failure);
   }
   if (!WriteNewFile(root + "\\dosbox.conf", dosbox::Configuration(plan, drive)) ||
       !WriteNewFile(drive + "\\RUN.BAT", dosbox::OuterBatch(plan, input)) ||
@@ -400,7 +253,7 @@ DosRunOutcome RunInDosbox(const DosCommand& command) {
     if (!host::StartBackground(dosbox, {"-conf", root + "\\dosbox.conf", "-noconsole"}, DosboxEnvironment(),
                                root + "\\dosbox.log", child, failure))
       return Failed(DosRunOutcome::Kind::DosboxFailed, "DOSBox (" + dosbox + ") cannot be started: " + failure);
-    OutputCopy output(drive + "\\OUT");
+    dosbox::OutputCopy output(drive + "\\OUT");
     bool ended = false;
     while (!ended) {
       ended = host::Ended(child, false);
@@ -415,7 +268,7 @@ DosRunOutcome RunInDosbox(const DosCommand& command) {
     if (ended) {
       std::string done, rc;
       if (!ReadWholeFile(drive + "\\DONE", done)) {
-        const std::string last = LastLine(root + "\\dosbox.log");
+        const std::string last = dosbox::LastLine(root + "\\dosbox.log");
         return Failed(DosRunOutcome::Kind::DosboxFailed,
                       "DOSBox (" + dosbox + ") ended with exit code " + std::to_string(child.code) +
                           " before the command was done" + (last.empty() ? std::string() : ": " + last));
