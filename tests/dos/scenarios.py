@@ -410,9 +410,26 @@ def windows_ctrl_c(scene):
     scene.check_clean()
 
 
+def windows_batch_and_input(scene):
+    """Under Wine: a batch file that CALLs another (named in other case), the
+    lines after the CALL, its exit code; standard input reaches the program."""
+    scene.program("TAILEXIT.COM")
+    scene.program("READLINE.COM")
+    scene.write("A.BAT", b"@ECHO OFF\r\nTAILEXIT 0 one\r\nCALL b\r\nTAILEXIT 2 three\r\n")
+    scene.write("B.BAT", b"TAILEXIT 0 two\r\n")
+    run = scene.run([scene.tool("dosrun"), "A.BAT"])
+    check(run.returncode == 2, f"batch: exit code {run.returncode}, {run.stderr!r}")
+    check(run.stdout == b" 0 one\r\n 0 two\r\n 2 three\r\n", f"batch: stdout {run.stdout!r}")
+    run = scene.run([scene.tool("dosrun"), "READLINE"], stdin=b"hello there\r\n")
+    check(run.returncode == 0, f"input: exit code {run.returncode}, {run.stderr!r}")
+    check(run.stdout == b"Line: [hello there]\r\n", f"input: stdout {run.stdout!r}")
+    scene.check_clean()
+
+
 SCENARIOS = {f.__name__: f for f in (dates, second_run, time_limit, ctrl_c, terminate, prjmaint_ctrl_c,
                                      idle_input, example_build, every_byte, nested_calls, prjmaint_time_limit,
-                                     windows_program, windows_time_limit, windows_not_started, windows_ctrl_c)}
+                                     windows_program, windows_time_limit, windows_not_started, windows_ctrl_c,
+                                     windows_batch_and_input)}
 
 
 def main():
