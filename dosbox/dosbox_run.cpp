@@ -1,5 +1,5 @@
 // Offers: ReadWholeFile, WriteNewFile, TimeLimitSeconds, LastLine, Failed,
-// NotStarted, LastComponent, OutputCopy, CopyBatchFiles.
+// NotStarted, LastComponent, OutputCopy, CopyBatchFiles, RunDosbox.
 #include "dosbox/dosbox_run.h"
 
 #include <algorithm>
@@ -12,6 +12,10 @@
 namespace dos::dosbox {
 
 namespace {
+
+// How often, in milliseconds, the run looks at DOSBox, its output, the
+// signals and the clock.
+constexpr int kPollMilliseconds = 5;
 
 // At most this many batch files run from copies in one run.
 constexpr size_t kMostBatchFiles = 32;
@@ -140,4 +144,55 @@ void OutputCopy::Pass(bool final) {
     if (sure < got) return;
   }
 }
+
+DosRunOutcome RunDosbox(const std::string& dosbox, const std::vector<std::string>& arguments,
+                        const std::vector<std::string>& environment, const std::string& log,
+                        const std::string& drive, Watch& watch, int limit, int graceMilliseconds) {
+  const std::string in = drive + host::kDirectorySeparator;
+  DosRunOutcome outcome;
+  if (!watch.Due()) {
+    host::Background child;
+    std::string failure;
+    if (!host::StartBackground(dosbox, arguments, environment, log, child, failure))
+      return Failed(DosRunOutcome::Kind::DosboxFailed, "DOSBox (" + dosbox + ") cannot be started: " + failure);
+    OutputCopy output(in + "OUT");
+    bool ended = false;
+    while (!ended) {
+      ended = host::Ended(child, false);
+      output.Pass(ended);
+      if (!ended && watch.Due()) {
+        host::Stop(child, graceMilliseconds);
+        output.Pass(true);
+        break;
+      }
+      if (!ended) host::Pause(kPollMilliseconds);
+    }
+    if (ended) {
+      std::string done, rc;
+      if (!ReadWholeFile(in + "DONE", done)) {
+        const std::string last = LastLine(log);
+        const std::string how = child.byCode ? "with exit code " + std::to_string(child.code)
+                                             : "by signal " + std::to_string(child.code);
+        return Failed(DosRunOutcome::Kind::DosboxFailed, "DOSBox (" + dosbox + ") ended " + how +
+                                                             " before the command was done" +
+                                                             (last.empty() ? std::string() : ": " + last));
+      }
+      outcome.kind = DosRunOutcome::Kind::Ended;
+      // No exit code after a batch file that left by another way: the
+      // command processor's own, 0.
+      if (ReadWholeFile(in + "RC", rc) && !ParseExitCode(rc, outcome.exitCode)) outcome.exitCode = 0;
+      return outcome;
+    }
+  }
+  if (watch.signal != 0) {
+    outcome.kind = DosRunOutcome::Kind::Interrupted;
+    outcome.signal = watch.signal;
+  } else {
+    outcome.kind = DosRunOutcome::Kind::TimedOut;
+    outcome.timeLimit = limit;
+    outcome.signal = host::TerminationSignal();
+  }
+  return outcome;
+}
+
 }  // namespace dos::dosbox

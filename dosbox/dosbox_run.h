@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 #include <string_view>
 
 #include "common/host.h"
@@ -70,5 +71,14 @@ using HostFileOf = bool (*)(std::string_view dosName, std::string& path);
 // when one cannot be read or written.
 bool CopyBatchFiles(const std::string& batch, const Plan& plan, bool input, const std::string& folder,
                     HostFileOf hostFile, std::string& failure);
+
+// Starts DOSBox with the arguments and environment, its messages in the
+// log, copies its output (OUT in the temporary drive's folder) while it
+// runs, and waits for its end, the time limit or a stop signal, when DOSBox
+// is stopped (graceMilliseconds to end after being asked). Ended, with the
+// exit code from RC, when the run's DONE mark is there.
+DosRunOutcome RunDosbox(const std::string& dosbox, const std::vector<std::string>& arguments,
+                        const std::vector<std::string>& environment, const std::string& log,
+                        const std::string& drive, Watch& watch, int limit, int graceMilliseconds);
 
 }  // namespace dos::dosbox

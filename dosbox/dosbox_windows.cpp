@@ -31,7 +31,6 @@ namespace {
 
 using dosbox::Failed;
 using dosbox::NotStarted;
-using dosbox::ReadWholeFile;
 using dosbox::WriteNewFile;
 
 // The first bytes of a file, as many as it has up to count.
@@ -60,10 +59,6 @@ bool HasNewHeader(const std::string& path, const std::string& head) {
   const std::string kind = header.substr(at, 2);
   return kind == "PE" || kind == "NE" || kind == "LE" || kind == "LX";
 }
-
-// How often, in milliseconds, the run looks at DOSBox, its output, Ctrl-C
-// and the clock.
-constexpr int kPollMilliseconds = 5;
 
 // The private folder of one run, made under TEMP (else TMP), and removed
 // with all it holds when the run is over.
@@ -245,50 +240,9 @@ DosRunOutcome RunInDosbox(const DosCommand& command) {
       (plan.batchName.empty() && !WriteNewFile(drive + "\\CMD.BAT", dosbox::CommandBatch(plan))))
     return NotStarted("the temporary folder cannot be filled");
 
-  DosRunOutcome outcome;
-  if (!watch.Due()) {
-    host::Background child;
-    std::string failure;
-    // -noconsole: DOSBox opens no window of its own for its messages.
-    if (!host::StartBackground(dosbox, {"-conf", root + "\\dosbox.conf", "-noconsole"}, DosboxEnvironment(),
-                               root + "\\dosbox.log", child, failure))
-      return Failed(DosRunOutcome::Kind::DosboxFailed, "DOSBox (" + dosbox + ") cannot be started: " + failure);
-    dosbox::OutputCopy output(drive + "\\OUT");
-    bool ended = false;
-    while (!ended) {
-      ended = host::Ended(child, false);
-      output.Pass(ended);
-      if (!ended && watch.Due()) {
-        host::Stop(child, 0);
-        output.Pass(true);
-        break;
-      }
-      if (!ended) host::Pause(kPollMilliseconds);
-    }
-    if (ended) {
-      std::string done, rc;
-      if (!ReadWholeFile(drive + "\\DONE", done)) {
-        const std::string last = dosbox::LastLine(root + "\\dosbox.log");
-        return Failed(DosRunOutcome::Kind::DosboxFailed,
-                      "DOSBox (" + dosbox + ") ended with exit code " + std::to_string(child.code) +
-                          " before the command was done" + (last.empty() ? std::string() : ": " + last));
-      }
-      outcome.kind = DosRunOutcome::Kind::Ended;
-      // No exit code after a batch file that left by another way: the
-      // command processor's own, 0.
-      if (ReadWholeFile(drive + "\\RC", rc) && !dosbox::ParseExitCode(rc, outcome.exitCode)) outcome.exitCode = 0;
-      return outcome;
-    }
-  }
-  if (watch.signal != 0) {
-    outcome.kind = DosRunOutcome::Kind::Interrupted;
-    outcome.signal = watch.signal;
-  } else {
-    outcome.kind = DosRunOutcome::Kind::TimedOut;
-    outcome.timeLimit = limit;
-    outcome.signal = host::TerminationSignal();
-  }
-  return outcome;
+  // -noconsole: DOSBox opens no window of its own for its messages.
+  return dosbox::RunDosbox(dosbox, {"-conf", root + "\\dosbox.conf", "-noconsole"}, DosboxEnvironment(),
+                           root + "\\dosbox.log", drive, watch, limit, 0);
 }
 
 }  // namespace dos
