@@ -252,10 +252,12 @@ uint16_t SpawnCommandProcessor(const std::string& path, std::string_view tail, s
 // with its standard input on the null device, its output and error in a
 // log file, the environment as given, in a process group of its own (the
 // terminal's Ctrl-C is for this program to handle), and killed with this
-// program should it die first (Linux). The run of it is watched with
+// program should it die first (Linux; on Windows through a job object that
+// ends with this program). The run of it is watched with
 // Ended, ended early with Stop.
 struct Background {
   intptr_t id = -1;      // the host's process id or handle; -1 when none
+  intptr_t group = -1;   // Windows: the job object it runs in; -1 when none
   bool ended = false;
   bool byCode = false;   // ended: by an exit code, else by a signal or a fault
   int code = 0;          // the exit code, or the signal's number
@@ -267,7 +269,8 @@ bool StartBackground(const std::string& path, const std::vector<std::string>& ar
 // Whether it has ended (waiting for that when wait is set); fills in how.
 bool Ended(Background& child, bool wait);
 // Asks it to end (so that it closes its files), and kills it when it has not
-// within graceMilliseconds.
+// within graceMilliseconds. Windows has no request a program without a
+// console window sees: there it is ended at once, with all it started.
 void Stop(Background& child, int graceMilliseconds);
 
 // The signals that end a run (Ctrl-C, Ctrl-\, a hang-up, a request to

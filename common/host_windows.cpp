@@ -943,28 +943,147 @@ void Exit(int code) { std::exit(code & 0xFF); }
 
 bool IsExecutableFile(const std::string& path) { return KindOf(path) == PathKind::File; }
 
-// This build starts no program in the background: DOSBox is not run here.
-bool StartBackground(const std::string&, const std::vector<std::string>&, const std::vector<std::string>&,
-                     const std::string&, Background& child, std::string& failure) {
-  child = Background{};
-  failure = "this build starts no program in the background";
-  return false;
+namespace {
+
+HANDLE ToHandle(intptr_t id) { return reinterpret_cast<HANDLE>(id); }
+
+// The environment as CreateProcess takes it: NAME=value strings one after
+// the other, each ended by a NUL, and a NUL after the last.
+std::string EnvironmentBlock(const std::vector<std::string>& environment) {
+  std::string block;
+  for (const std::string& entry : environment)
+    if (!entry.empty() && entry.find('\0') == std::string::npos) block += entry + '\0';
+  if (block.empty()) block += '\0';
+  return block + '\0';
 }
 
-bool Ended(Background& child, bool) {
-  child.ended = true;
+std::string SystemErrorWords(DWORD error) {
+  switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND: return "file not found";
+    case ERROR_ACCESS_DENIED: return "access denied";
+    case ERROR_BAD_EXE_FORMAT: return "not a program for this Windows";
+    case ERROR_NOT_ENOUGH_MEMORY:
+    case ERROR_OUTOFMEMORY: return "not enough memory";
+    default: return "Windows error " + std::to_string(error);
+  }
+}
+
+}  // namespace
+
+bool StartBackground(const std::string& path, const std::vector<std::string>& arguments,
+                     const std::vector<std::string>& environment, const std::string& log,
+                     Background& child, std::string& failure) {
+  child = Background{};
+  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+  const HANDLE output = CreateFileA(log.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    &inherit, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (output == INVALID_HANDLE_VALUE) {
+    failure = "its log file cannot be made (" + SystemErrorWords(GetLastError()) + ")";
+    return false;
+  }
+  const HANDLE input = CreateFileA("NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING,
+                                   0, nullptr);
+  // The job ends whatever runs in it when its last handle closes: when this
+  // program ends, however it ends, DOSBox ends with it.
+  const HANDLE job = CreateJobObjectA(nullptr, nullptr);
+  JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+  limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+  if (job != nullptr) SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof limits);
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = input == INVALID_HANDLE_VALUE ? nullptr : input;
+  startup.hStdOutput = output;
+  startup.hStdError = output;
+  std::string commandLine = ProgramWord(path);
+  for (const std::string& argument : arguments) commandLine += " " + Quoted(argument);
+  std::string block = EnvironmentBlock(environment);
+  PROCESS_INFORMATION process{};
+  // Suspended until it is in the job, so that nothing it starts escapes it;
+  // a process group of its own, so that the console's Ctrl-C is not its.
+  const BOOL started = CreateProcessA(path.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+                                      CREATE_SUSPENDED | CREATE_NEW_PROCESS_GROUP, block.data(), nullptr, &startup,
+                                      &process);
+  const DWORD error = started ? 0 : GetLastError();
+  CloseHandle(output);
+  if (startup.hStdInput != nullptr) CloseHandle(startup.hStdInput);
+  if (!started || process.hProcess == nullptr) {
+    if (job != nullptr) CloseHandle(job);
+    if (started && process.hThread != nullptr) CloseHandle(process.hThread);
+    failure = started ? "Windows gave no handle of the process to wait for" : SystemErrorWords(error);
+    return false;
+  }
+  if (job == nullptr || !AssignProcessToJobObject(job, process.hProcess)) {
+    // Without a job it still runs, and is ended by itself on a stop.
+    if (job != nullptr) CloseHandle(job);
+  } else {
+    child.group = reinterpret_cast<intptr_t>(job);
+  }
+  ResumeThread(process.hThread);
+  CloseHandle(process.hThread);
+  child.id = reinterpret_cast<intptr_t>(process.hProcess);
   return true;
 }
 
-void Stop(Background&, int) {}
+bool Ended(Background& child, bool wait) {
+  if (child.ended || child.id == -1) {
+    child.ended = true;
+    return true;
+  }
+  const HANDLE process = ToHandle(child.id);
+  if (WaitForSingleObject(process, wait ? INFINITE : 0) != WAIT_OBJECT_0) return false;
+  DWORD code = 0;
+  GetExitCodeProcess(process, &code);
+  child.ended = true;
+  child.byCode = true;
+  child.code = static_cast<int>(code);
+  CloseHandle(process);
+  child.id = -1;
+  if (child.group != -1) CloseHandle(ToHandle(child.group));
+  child.group = -1;
+  return true;
+}
 
-StopSignalsHeld::StopSignalsHeld() {}
-StopSignalsHeld::~StopSignalsHeld() {}
-int StopSignalsHeld::Take() { return 0; }
+void Stop(Background& child, int) {
+  if (child.ended || child.id == -1) return;
+  if (child.group != -1) TerminateJobObject(ToHandle(child.group), 1);
+  else TerminateProcess(ToHandle(child.id), 1);
+  Ended(child, true);
+}
+
+namespace {
+
+// The console events that stop a run, kept while a StopSignalsHeld lives:
+// the numbers they have as signals (Ctrl-C 2, Ctrl-Break 21, the console
+// closed 1).
+LONG volatile g_stopEvent = 0;
+
+BOOL WINAPI OnStopEvent(DWORD event) {
+  const LONG signal = event == CTRL_C_EVENT ? 2 : event == CTRL_BREAK_EVENT ? 21 : 1;
+  InterlockedCompareExchange(&g_stopEvent, signal, 0);
+  // The system ends the program when this returns after the console is
+  // closed: the run gets a moment to stop DOSBox and remove its folder.
+  if (signal == 1) Sleep(3000);
+  return signal != 1;
+}
+
+}  // namespace
+
+StopSignalsHeld::StopSignalsHeld() {
+  (void)held_;
+  (void)saved_;
+  InterlockedExchange(&g_stopEvent, 0);
+  SetConsoleCtrlHandler(OnStopEvent, TRUE);
+}
+
+StopSignalsHeld::~StopSignalsHeld() { SetConsoleCtrlHandler(OnStopEvent, FALSE); }
+
+int StopSignalsHeld::Take() { return static_cast<int>(InterlockedExchange(&g_stopEvent, 0)); }
 
 int TerminationSignal() { return 15; }
 
-bool IsInterruptKey(int) { return true; }
+bool IsInterruptKey(int signal) { return signal == 2 || signal == 21; }
 
 void EndBySignal(int) { RaiseInterrupt(); }
 

@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """End-to-end runs through DOSBox that a golden case cannot express: file
 dates, a second PRJMAINT run, the time limit, Ctrl-C and termination, an
-idle standard input, and the one-command build of examples/.
+idle standard input, and the one-command build of examples/; and the
+Windows programs under Wine (--emulator, as for the golden cases), with the
+host's DOSBox started through the helper dosbox-wine-launcher.exe.
 
-    scenarios.py --bin BUILD_DIR --helpers HELPERS_DIR [--source SOURCE_DIR] SCENARIO
+    scenarios.py --bin BUILD_DIR --helpers HELPERS_DIR [--source SOURCE_DIR]
+                 [--emulator PART ...] SCENARIO
 
 Each scenario runs in a fresh temporary folder with its own TMPDIR, and
 checks at the end that DOSBox left no process and the run no temporary file.
@@ -25,6 +28,11 @@ LIMIT = 120  # seconds for any one run, far above what a run takes
 
 class Failure(Exception):
     pass
+
+
+def windows_name(path):
+    """A host path as a Windows program under Wine names it."""
+    return "Z:" + path.replace("/", "\\")
 
 
 def check(condition, what):
@@ -49,6 +57,14 @@ class Scene:
         for name in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "DOSBOX"):
             if name in os.environ:
                 self.env[name] = os.environ[name]
+        # Under Wine: the programs' own TEMP (Wine sets it for every program,
+        # so the helper with_env.exe sets it again) and the launcher as DOSBox.
+        self.emulator = options.emulator
+        if self.emulator:
+            del self.env["TMPDIR"]  # Wine's own files are not the run's
+            self.env["QBENV_SET_TEMP"] = windows_name(self.tmp)
+            self.env["QBENV_SET_TMP"] = windows_name(self.tmp)
+            self.env["DOSBOX"] = windows_name(os.path.join(self.helpers, "dosbox-wine-launcher.exe"))
 
     def program(self, name):
         shutil.copy(os.path.join(self.helpers, name), os.path.join(self.work, name))
@@ -61,14 +77,19 @@ class Scene:
             os.utime(path, (mtime, mtime))
 
     def tool(self, name):
-        return os.path.join(self.bin, name, name)
+        return os.path.join(self.bin, name, name + (".exe" if self.emulator else ""))
+
+    def command(self, args):
+        if not self.emulator:
+            return args
+        return self.emulator + [os.path.join(self.helpers, "with_env.exe")] + args
 
     def run(self, args, stdin=b"", env=None):
-        return subprocess.run(args, cwd=self.work, env={**self.env, **(env or {})}, input=stdin,
+        return subprocess.run(self.command(args), cwd=self.work, env={**self.env, **(env or {})}, input=stdin,
                               capture_output=True, timeout=LIMIT, start_new_session=True)
 
     def start(self, args, env=None):
-        return subprocess.Popen(args, cwd=self.work, env={**self.env, **(env or {})},
+        return subprocess.Popen(self.command(args), cwd=self.work, env={**self.env, **(env or {})},
                                 stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                                 stderr=subprocess.PIPE, start_new_session=True)
 
@@ -82,6 +103,25 @@ class Scene:
                 with open(f"/proc/{pid}/cmdline", "rb") as f:
                     if self.tmp.encode() in f.read():
                         found.append(int(pid))
+            except OSError:
+                pass
+        return found
+
+    @staticmethod
+    def command_line(pid):
+        try:
+            with open(f"/proc/{pid}/cmdline", "rb") as f:
+                return f.read()
+        except OSError:
+            return b""
+
+    @staticmethod
+    def session_processes(session):
+        found = []
+        for pid in os.listdir("/proc"):
+            try:
+                if pid.isdigit() and os.getsid(int(pid)) == session:
+                    found.append(int(pid))
             except OSError:
                 pass
         return found
@@ -449,10 +489,101 @@ def programs_from_two_folders(scene):
     scene.check_clean()
 
 
+def windows_program(scene):
+    """Under Wine: a DOS program run by dosrun.exe through DOSBox, its tail,
+    output and exit code, and the same program named by PRJMAINT."""
+    scene.program("TAILEXIT.COM")
+    run = scene.run([scene.tool("dosrun"), "TAILEXIT", "3", "over", "there"])
+    check(run.returncode == 3, f"dosrun: exit code {run.returncode}, {run.stderr!r}")
+    check(run.stdout == b" 3 over there\r\n", f"dosrun: stdout {run.stdout!r}")
+    check(run.stderr == b"", f"dosrun: stderr {run.stderr!r}")
+    scene.write("P.MAK", b"T:\r\n  TAILEXIT 0 first\r\n  TAILEXIT 4 second\r\n  TAILEXIT 0 never\r\n")
+    run = scene.run([scene.tool("prjmaint"), "P.MAK"])
+    check(run.returncode != 0, "prjmaint: the build went on after exit code 4")
+    check(b" 0 first\r\n" in run.stdout and b" 4 second\r\n" in run.stdout and b"never" not in run.stdout,
+          f"prjmaint: stdout {run.stdout!r}")
+    check(run.stderr == b"prjmaint: command failed with exit code 4: TAILEXIT 4 second\r\n",
+          f"prjmaint: stderr {run.stderr!r}")
+    scene.check_clean()
+
+
+def windows_time_limit(scene):
+    """Under Wine: the time limit ends DOSBox through its job object."""
+    scene.program("FOREVER.COM")
+    started = time.monotonic()
+    run = scene.run([scene.tool("dosrun"), "FOREVER"], env={"DOSRUN_TIMEOUT": "2"})
+    took = time.monotonic() - started
+    check(run.returncode == 124, f"exit code {run.returncode}, expected 124, {run.stderr!r}")
+    check(run.stderr == b"dosrun: FOREVER.COM did not end within 2 seconds (DOSRUN_TIMEOUT); "
+                        b"DOSBox was stopped\r\n", f"stderr {run.stderr!r}")
+    # DOSBox is ended at once: what it had not yet written out is lost.
+    check(b"Running for ever\r\n".startswith(run.stdout), f"stdout {run.stdout!r}")
+    check(took >= 2, f"stopped after {took:.1f} s, before the limit")
+    scene.write("P.MAK", b"T:\r\n  FOREVER\r\n")
+    run = scene.run([scene.tool("prjmaint"), "P.MAK"], env={"DOSRUN_TIMEOUT": "2"})
+    check(run.stderr == b"prjmaint: FOREVER.COM did not end within 2 seconds (DOSRUN_TIMEOUT); DOSBox was stopped\r\n"
+                        b"prjmaint: command did not end within 2 seconds (DOSRUN_TIMEOUT) (exit code 124): "
+                        b"FOREVER\r\n", f"prjmaint: stderr {run.stderr!r}")
+    scene.check_clean()
+
+
+def windows_not_started(scene):
+    """Under Wine: a DOSBox that Windows cannot start, and none at all."""
+    scene.program("TAILEXIT.COM")
+    scene.write("NOTABOX.EXE", b"not a program\r\n")
+    box = windows_name(os.path.join(scene.work, "NOTABOX.EXE"))
+    run = scene.run([scene.tool("dosrun"), "TAILEXIT"], env={"DOSBOX": box})
+    check(run.returncode == 125, f"exit code {run.returncode}, expected 125")
+    check(run.stderr == b"dosrun: TAILEXIT.COM: DOSBox (" + box.encode() + b") cannot be started: "
+                        b"not a program for this Windows\r\n", f"stderr {run.stderr!r}")
+    missing = windows_name(os.path.join(scene.work, "missing", "dosbox.exe"))
+    run = scene.run([scene.tool("dosrun"), "TAILEXIT"], env={"DOSBOX": missing})
+    check(run.returncode == 127, f"exit code {run.returncode}, expected 127")
+    check(run.stderr == b"dosrun: DOSBOX names \"" + missing.encode() + b"\", which is not a program that can "
+                        b"be run\r\n", f"stderr {run.stderr!r}")
+    scene.check_clean()
+
+
+def windows_ctrl_c(scene):
+    """Under Wine: Ctrl-C ends DOSBox and dosrun.exe, which ends as a Windows
+    program ended by Ctrl-C (0xC000013A, of which the host sees the low byte)."""
+    scene.program("FOREVER.COM")
+    child = scene.start([scene.tool("dosrun"), "FOREVER"])
+    scene.wait_for_dosbox()
+    # To dosrun.exe alone: the helper that set its TEMP has no handler of
+    # Ctrl-C and would die of it first.
+    dosrun = [pid for pid in scene.session_processes(child.pid)
+              if b"dosrun.exe" in scene.command_line(pid) and b"with_env" not in scene.command_line(pid)]
+    check(dosrun, "no dosrun.exe process found")
+    for pid in dosrun:
+        os.kill(pid, signal.SIGINT)
+    child.communicate(timeout=LIMIT)
+    check(child.returncode == 0x3A, f"exit status {child.returncode}, expected 58")
+    scene.check_clean()
+
+
+def windows_batch_and_input(scene):
+    """Under Wine: a batch file that CALLs another (named in other case), the
+    lines after the CALL, its exit code; standard input reaches the program."""
+    scene.program("TAILEXIT.COM")
+    scene.program("READLINE.COM")
+    scene.write("A.BAT", b"@ECHO OFF\r\nTAILEXIT 0 one\r\nCALL b\r\nTAILEXIT 2 three\r\n")
+    scene.write("B.BAT", b"TAILEXIT 0 two\r\n")
+    run = scene.run([scene.tool("dosrun"), "A.BAT"])
+    check(run.returncode == 2, f"batch: exit code {run.returncode}, {run.stderr!r}")
+    check(run.stdout == b" 0 one\r\n 0 two\r\n 2 three\r\n", f"batch: stdout {run.stdout!r}")
+    run = scene.run([scene.tool("dosrun"), "READLINE"], stdin=b"hello there\r\n")
+    check(run.returncode == 0, f"input: exit code {run.returncode}, {run.stderr!r}")
+    check(run.stdout == b"Line: [hello there]\r\n", f"input: stdout {run.stdout!r}")
+    scene.check_clean()
+
+
 SCENARIOS = {f.__name__: f for f in (dates, second_run, time_limit, ctrl_c, terminate, prjmaint_ctrl_c,
                                      idle_input, example_build, every_byte, nested_calls, prjmaint_time_limit,
                                      as_if_alone, hang_fails_alone, prjmaint_stopped_mid_build,
-                                     prjmaint_ended_between_commands, programs_from_two_folders)}
+                                     prjmaint_ended_between_commands, programs_from_two_folders,
+                                     windows_program, windows_time_limit, windows_not_started, windows_ctrl_c,
+                                     windows_batch_and_input)}
 
 
 def main():
@@ -461,10 +592,14 @@ def main():
     parser.add_argument("--helpers", required=True)
     parser.add_argument("--source", default=os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
     parser.add_argument("--one-per-command", action="store_true")
+    parser.add_argument("--emulator", action="append", default=[],
+                        help="one word of the command that runs a Windows program (Wine)")
     parser.add_argument("scenario", choices=sorted(SCENARIOS))
     options = parser.parse_args()
     needs = [os.path.join(options.helpers, name)
              for name in ("TAILEXIT.COM", "COPYFILE.EXE", "FOREVER.COM", "ZEROWRIT.COM")]
+    if options.emulator:
+        needs += [os.path.join(options.helpers, name) for name in ("with_env.exe", "dosbox-wine-launcher.exe")]
     missing = [path for path in needs if not os.path.exists(path)]
     if not os.environ.get("DOSBOX") and not shutil.which("dosbox", path="/usr/bin:/bin"):
         missing.append("dosbox")

@@ -5,9 +5,11 @@
 #undef DeleteFile  // the library's, not the system's
 
 #include <string>
+#include <vector>
 
 #include "common/console.h"
 #include "common/files.h"
+#include "common/host.h"
 #include "common/screen.h"
 #include "common/system.h"
 #include "fixture.h"
@@ -186,6 +188,58 @@ TEST_F(WindowsHost, ProgramsAreStartedWithTheTailAsItIsAndGiveResultWords) {
   };
   for (const Case& c : cases) EXPECT_EQ(dos::RunProgram(c.program, c.tail), c.result) << c.program << c.tail;
   EXPECT_EQ(dos::PathListSeparator(), ";");
+}
+
+// A program run beside this one (DOSBox): its exit code, its output in the
+// log, its environment as given, its stop through the job it runs in.
+TEST_F(WindowsHost, ABackgroundProgramEndsByItsCodeAndIsStoppedWithWhatItStarted) {
+  namespace host = dos::host;
+  char root[MAX_PATH] = {};
+  GetEnvironmentVariableA("SystemRoot", root, MAX_PATH);
+  const std::vector<std::string> environment = {"WORD=given", std::string("SystemRoot=") + root};
+  for (int code : {3, 0}) {
+    host::Background child;
+    std::string failure;
+    ASSERT_TRUE(host::StartBackground(CmdExe(), {"/c", "echo %WORD%& exit " + std::to_string(code)}, environment,
+                                      Dir() + "\\LOG", child, failure))
+        << failure;
+    EXPECT_TRUE(host::Ended(child, true));
+    EXPECT_TRUE(child.byCode);
+    EXPECT_EQ(child.code, code);
+    EXPECT_EQ(ReadHostFile("LOG"), "given\r\n") << "the log is written afresh for each run";
+  }
+
+  // cmd.exe waiting for ping.exe, which it started: the stop ends both, so
+  // neither ends by its own exit code (0).
+  host::Background child;
+  std::string failure;
+  ASSERT_TRUE(host::StartBackground(CmdExe(), {"/c", "ping -n 60 127.0.0.1 >NUL"}, environment, Dir() + "\\LOG",
+                                    child, failure))
+      << failure;
+  EXPECT_FALSE(host::Ended(child, false));
+  EXPECT_NE(child.group, -1) << "it runs in a job";
+  host::Stop(child, 0);
+  EXPECT_TRUE(child.ended);
+  EXPECT_EQ(child.code, 1) << "ended through its job";
+  EXPECT_EQ(child.id, -1);
+
+  host::Background missing;
+  EXPECT_FALSE(host::StartBackground(Dir() + "\\missing.exe", {}, {}, Dir() + "\\LOG", missing, failure));
+  EXPECT_EQ(failure, "file not found");
+  EXPECT_EQ(missing.id, -1);
+}
+
+// The private folder of a run is new each time and removed whole.
+TEST_F(WindowsHost, APrivateFolderIsNewEachTimeAndRemovedWhole) {
+  namespace host = dos::host;
+  std::string failure;
+  const std::string folder = host::MakePrivateFolder(Dir(), failure);
+  ASSERT_NE(folder, "") << failure;
+  EXPECT_NE(host::MakePrivateFolder(Dir(), failure), folder);
+  ASSERT_EQ(host::MakeFolder(folder + "\\drive"), 0);
+  WriteHostFile(folder + "\\drive\\OUT", "x");
+  host::RemoveTree(folder);
+  EXPECT_EQ(host::KindOf(folder), host::PathKind::Missing);
 }
 
 TEST_F(WindowsHost, FileDatesAreLastWriteTimesAsDosKeepsThem) {
