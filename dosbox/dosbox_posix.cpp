@@ -4,88 +4,46 @@
 // again on every way out. Every call of the system goes through common/'s
 // host layer.
 #include <algorithm>
-#include <climits>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "common/dos_names.h"
 #include "common/host.h"
 #include "common/text.h"
 #include "dosbox/dosbox.h"
 #include "dosbox/dosbox_plan.h"
+#include "dosbox/dosbox_run.h"
 
 namespace dos {
 
-namespace {
-
-// How often, in milliseconds, the run looks at DOSBox, its output, the
-// signals and the clock.
-constexpr int kPollMilliseconds = 5;
-// How long DOSBox gets to end after being asked to, before it is killed.
-constexpr int kStopGraceMilliseconds = 2000;
-// How long an open standard input may stay silent before it counts as ended.
-constexpr double kInputIdleSeconds = 2.0;
-
-bool ReadWholeFile(const std::string& path, std::string& bytes) {
-  int handle = -1;
-  bool regular = false;
-  if (host::Open(path, host::Access::Read, handle, regular) != 0) return false;
-  bytes.clear();
-  char buffer[65536];
-  for (;;) {
-    size_t got = 0;
-    if (host::ReadAt(handle, static_cast<int64_t>(bytes.size()), buffer, sizeof buffer, got) != 0 || got == 0)
-      break;
-    bytes.append(buffer, got);
-  }
-  host::Close(handle);
-  return true;
-}
-
-bool WriteNewFile(const std::string& path, std::string_view bytes) {
-  int handle = -1;
-  bool regular = false;
-  if (host::Open(path, host::Access::CreateNew, handle, regular) != 0) return false;
-  const bool written = host::WriteAt(handle, 0, bytes.data(), bytes.size(), true) == 0;
-  return host::Close(handle) == 0 && written;
-}
-
-// A private folder for a run, made under TMPDIR (else /tmp) for this user
-// alone; "" with the reason when none can be made.
-std::string MakeRunFolder(std::string& error) {
+// Made under TMPDIR (else /tmp).
+std::string dosbox::MakeRunFolder(std::string& error) {
   std::string base;
   if (!host::GetEnvironment("TMPDIR", base) || base.empty()) base = "/tmp";
   while (base.size() > 1 && base.back() == '/') base.pop_back();
   return host::MakePrivateFolder(base, error);
 }
 
-// The private folder of one run, removed with all it holds when the run is
-// over.
-class TempFolder {
- public:
-  TempFolder() { path_ = MakeRunFolder(error_); }
-  ~TempFolder() {
-    if (!path_.empty()) host::RemoveTree(path_);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::string& path() const { return path_; }
-  const std::string& error() const { return error_; }
-
- private:
-  std::string path_;
-  std::string error_;
-};
-
-int TimeLimitSeconds() {
-  std::string value;
-  if (!host::GetEnvironment("DOSRUN_TIMEOUT", value)) return kDefaultDosTimeLimit;
-  char* end = nullptr;
-  const long seconds = std::strtol(value.c_str(), &end, 10);
-  if (end == value.c_str() || *end != '\0' || seconds <= 0) return kDefaultDosTimeLimit;
-  return seconds > INT_MAX / 2 ? INT_MAX / 2 : static_cast<int>(seconds);
+bool dosbox::AbsolutePath(const std::string& path, std::string& absolute) {
+  const size_t slash = path.rfind('/');
+  const std::string directory = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+  const std::string last = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (!host::RealFolder(directory, absolute)) return false;
+  if (absolute != "/") absolute += "/";
+  absolute += last;
+  return true;
 }
+
+namespace {
+
+using dosbox::Failed;
+using dosbox::NotStarted;
+using dosbox::ReadWholeFile;
+using dosbox::WriteNewFile;
+
+// How long DOSBox gets to end after being asked to, before it is killed.
+constexpr int kStopGraceMilliseconds = 2000;
+// How long an open standard input may stay silent before it counts as ended.
+constexpr double kInputIdleSeconds = 2.0;
 
 // The DOSBox to use: DOSBOX (a path, or a name looked up along PATH), else
 // the first of the known names on PATH.
@@ -105,18 +63,6 @@ bool FindDosbox(std::string& path, std::string& reason) {
   return false;
 }
 
-// An absolute host path; the last component stays as it is (a link keeps
-// its own name, which is the name DOS sees).
-bool AbsolutePath(const std::string& path, std::string& absolute) {
-  const size_t slash = path.rfind('/');
-  const std::string directory = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-  const std::string last = slash == std::string::npos ? path : path.substr(slash + 1);
-  if (!host::RealFolder(directory, absolute)) return false;
-  if (absolute != "/") absolute += "/";
-  absolute += last;
-  return true;
-}
-
 std::vector<dosbox::Mount> MappedDrives() {
   std::vector<dosbox::Mount> drives;
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
@@ -127,26 +73,12 @@ std::vector<dosbox::Mount> MappedDrives() {
   return drives;
 }
 
-// What ended the run early, if anything.
-struct Watch {
-  host::StopSignalsHeld& signals;
-  double deadline;
-  int signal = 0;
-  bool timedOut = false;
-
-  bool Due() {
-    if (signal == 0) signal = signals.Take();
-    if (signal == 0 && host::MonotonicSeconds() >= deadline) timedOut = true;
-    return signal != 0 || timedOut;
-  }
-};
-
 // Standard input, unless it is a terminal, saved whole into the file; false
 // (and nothing saved) when it is a terminal or the run was stopped meanwhile.
 // A pipe that stays open without a byte for kInputIdleSeconds counts as
 // ended, so that a caller's idle channel (ssh without -n, say) does not hold
 // every run until its time limit.
-bool SaveStandardInput(const std::string& path, Watch& watch) {
+bool SaveStandardInput(const std::string& path, dosbox::Watch& watch) {
   if (host::IsTerminal(0)) return false;
   std::string bytes;
   double lastByte = host::MonotonicSeconds();
@@ -164,42 +96,6 @@ bool SaveStandardInput(const std::string& path, Watch& watch) {
   }
   return WriteNewFile(path, bytes);
 }
-
-// Copies the output file to standard output as DOSBox writes it. DOSBox
-// makes the file longer (filled with zeros) before it writes the bytes
-// there, so while it runs only the bytes up to the last one that is not
-// zero are surely written; zeros after it wait for a byte behind them, or
-// for the end, when the rest comes from the final file.
-class OutputCopy {
- public:
-  explicit OutputCopy(std::string path) : path_(std::move(path)) {}
-  ~OutputCopy() {
-    if (handle_ >= 0) host::Close(handle_);
-  }
-  OutputCopy(const OutputCopy&) = delete;
-  OutputCopy& operator=(const OutputCopy&) = delete;
-  // final: DOSBox has ended, the file is as it stays.
-  void Pass(bool final) {
-    bool regular = false;
-    if (handle_ < 0 && host::Open(path_, host::Access::Read, handle_, regular) != 0) handle_ = -1;
-    if (handle_ < 0) return;
-    char buffer[65536];
-    for (;;) {
-      size_t got = 0;
-      if (host::ReadAt(handle_, copied_, buffer, sizeof buffer, got) != 0 || got == 0) return;
-      const std::string_view bytes(buffer, got);
-      const size_t sure = final ? got : bytes.find_last_not_of('\0') + 1;  // npos + 1 is 0
-      if (sure > 0) host::WriteStandard(1, bytes.substr(0, sure));
-      copied_ += static_cast<int64_t>(sure);
-      if (sure < got) return;
-    }
-  }
-
- private:
-  std::string path_;
-  int handle_ = -1;
-  int64_t copied_ = 0;
-};
 
 // DOSBox's environment: ours, but with the dummy drivers (no window, no
 // sound) and DOSBox's own settings files in the run's folder, not the
@@ -219,89 +115,10 @@ std::vector<std::string> DosboxEnvironment(const std::string& folder) {
   return environment;
 }
 
-std::string LastLine(const std::string& path) {
-  std::string text;
-  if (!ReadWholeFile(path, text)) return {};
-  size_t end = text.size();
-  while (end > 0 && (text[end - 1] == '\n' || text[end - 1] == '\r' || text[end - 1] == ' ')) --end;
-  const size_t start = text.find_last_of("\r\n", end == 0 ? 0 : end - 1);
-  return text.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1));
-}
-
-DosRunOutcome Failed(DosRunOutcome::Kind kind, std::string reason) {
-  DosRunOutcome outcome;
-  outcome.kind = kind;
-  outcome.reason = std::move(reason);
-  return outcome;
-}
-
-DosRunOutcome NotStarted(std::string reason) { return Failed(DosRunOutcome::Kind::NotStarted, std::move(reason)); }
-
-// The host path of a DOS name that must be an existing file.
-bool HostFile(std::string_view dosName, std::string& path) {
-  const names::Resolved resolved = names::Resolve(dosName);
-  if (resolved.kind != names::Resolved::Kind::Path || host::KindOf(resolved.path) != host::PathKind::File)
-    return false;
-  return AbsolutePath(resolved.path, path);
-}
-
 std::string UpperExtension(std::string_view name) {
   const size_t dot = name.rfind('.');
   if (dot == std::string_view::npos || name.find_first_of("/\\:", dot) != std::string_view::npos) return {};
   return UpperCase(name.substr(dot));
-}
-
-// At most this many batch files run from copies in one run.
-constexpr size_t kMostBatchFiles = 32;
-
-// The copies of the batch file and of the batch files it names (CALL, or
-// control passed on), and theirs, as far as they are found here, into the
-// folder; false with the reason when one cannot be read or written.
-bool CopyBatchFiles(const std::string& batch, const dosbox::Plan& plan, bool input, const std::string& folder,
-                    std::string& failure) {
-  struct File {
-    std::string path, copyName, text;
-  };
-  std::vector<File> files = {{batch, plan.batchName, {}}};
-  dosbox::BatchCopies copies;
-  copies.tempDrive = plan.tempDrive;
-  copies.input = input;
-  for (size_t index = 0; index < files.size(); ++index) {
-    if (!ReadWholeFile(files[index].path, files[index].text)) {
-      failure = "the batch file " + files[index].copyName + " cannot be read";
-      return false;
-    }
-    // A copy: files grows below.
-    const std::string text = files[index].text.substr(0, files[index].text.find('\x1A'));
-    for (size_t from = 0; from < text.size();) {
-      const size_t end = std::min(text.find('\n', from), text.size());
-      const std::string word = UpperCase(dosbox::BatchNamedBy(std::string_view(text).substr(from, end - from)));
-      from = end + 1;
-      if (word.empty()) continue;
-      bool known = false;
-      for (const auto& entry : copies.names) known = known || entry.first == word;
-      std::string path;
-      if (known || !HostFile(word.find('.') == std::string::npos ? word + ".BAT" : word, path)) continue;
-      std::string copyName;
-      bool nameTaken = false;
-      for (const File& file : files) {
-        if (file.path == path) copyName = file.copyName;
-        nameTaken = nameTaken || file.copyName == UpperCase(path.substr(path.rfind('/') + 1));
-      }
-      if (copyName.empty()) {
-        if (files.size() >= kMostBatchFiles) continue;
-        copyName = nameTaken ? "QB" + std::to_string(files.size()) + ".BAT" : UpperCase(path.substr(path.rfind('/') + 1));
-        files.push_back({path, copyName, {}});
-      }
-      copies.names.emplace_back(word, copyName);
-    }
-  }
-  for (const File& file : files)
-    if (!WriteNewFile(folder + file.copyName, dosbox::BatchCopy(file.text, copies))) {
-      failure = "the temporary folder cannot be filled";
-      return false;
-    }
-  return true;
 }
 
 }  // namespace
@@ -310,7 +127,7 @@ bool IsDosExecutable(std::string_view programFile) {
   const std::string extension = UpperExtension(programFile);
   if (extension != ".EXE" && extension != ".COM") return false;
   std::string path;
-  if (!HostFile(programFile, path)) return false;
+  if (!dosbox::HostFile(programFile, path)) return false;
   int handle = -1;
   bool regular = false;
   if (host::Open(path, host::Access::Read, handle, regular) != 0) return false;
@@ -347,7 +164,7 @@ Prepared Prepare(const DosCommand& command) {
   dosbox::Request& request = prepared.request;
   request.mode = command.kind;
   request.tail = command.tail;
-  if (!command.file.empty() && !HostFile(command.file, request.program)) {
+  if (!command.file.empty() && !dosbox::HostFile(command.file, request.program)) {
     prepared.failure = Failed(DosRunOutcome::Kind::NotFound, "file not found");
     return prepared;
   }
@@ -375,64 +192,24 @@ Prepared Prepare(const DosCommand& command) {
 // holds the standard input. False with the reason when they cannot be
 // written; a run stopped meanwhile shows in the watch.
 bool WriteCommandFiles(const dosbox::Request& request, const dosbox::Plan& plan, const std::string& drive,
-                       Watch& watch, bool& input, std::string& failure) {
+                       dosbox::Watch& watch, bool& input, std::string& failure) {
   failure = "the temporary folder cannot be filled";
   if (request.mode == DosCommandKind::Batch && host::MakeFolder(drive + "/B") != 0) return false;
   input = SaveStandardInput(drive + "/IN", watch);
   if (request.mode == DosCommandKind::Batch)
-    return CopyBatchFiles(request.program, plan, input, drive + "/B/", failure);
+    return dosbox::CopyBatchFiles(request.program, plan, input, drive + "/B/", dosbox::HostFile, failure);
   return !plan.batchName.empty() || WriteNewFile(drive + "/CMD.BAT", dosbox::CommandBatch(plan));
 }
 
-DosRunOutcome EndedEarly(const Watch& watch, int limit) {
-  DosRunOutcome outcome;
-  if (watch.signal != 0) {
-    outcome.kind = DosRunOutcome::Kind::Interrupted;
-    outcome.signal = watch.signal;
-  } else {
-    outcome.kind = DosRunOutcome::Kind::TimedOut;
-    outcome.timeLimit = limit;
-    outcome.signal = host::TerminationSignal();
-  }
-  return outcome;
-}
-
-DosRunOutcome DosboxEnded(const std::string& dosbox, const host::Background& child, const std::string& log) {
-  const std::string last = LastLine(log);
-  const std::string how =
-      child.byCode ? "with exit code " + std::to_string(child.code) : "by signal " + std::to_string(child.code);
-  return Failed(DosRunOutcome::Kind::DosboxFailed, "DOSBox (" + dosbox + ") ended " + how +
-                                                       " before the command was done" +
-                                                       (last.empty() ? std::string() : ": " + last));
-}
-
-// The exit code written into RC; a batch file that left by another way has
-// none: the command processor's own, 0.
-int ExitCodeIn(const std::string& path) {
-  std::string rc;
-  int code = 0;
-  if (ReadWholeFile(path, rc) && !dosbox::ParseExitCode(rc, code)) code = 0;
-  return code;
-}
-
-}  // namespace
-
-DosRunOutcome RunInDosbox(const DosCommand& command) {
-  const Prepared prepared = Prepare(command);
-  if (!prepared.ready) return prepared.failure;
-  const std::string& dosbox = prepared.dosbox;
+// The command in a DOSBox of its own, in a folder of its own.
+DosRunOutcome RunAlone(const Prepared& prepared, dosbox::Watch& watch, int limit) {
   const dosbox::Request& request = prepared.request;
   const dosbox::Plan& plan = prepared.plan;
-  DosRunOutcome outcome;
-
-  const int limit = TimeLimitSeconds();
-  // Declared in this order, the folder is gone before held signals arrive.
-  host::StopSignalsHeld signals;
-  TempFolder folder;
+  // Made after the signals are held, the folder is gone before they arrive.
+  dosbox::TempFolder folder;
   if (folder.path().empty()) return NotStarted("no temporary folder can be made: " + folder.error());
   if (folder.path().find_first_of("\"\r\n") != std::string::npos)
     return NotStarted("TMPDIR names a folder that DOSBox cannot mount");
-  Watch watch{signals, host::MonotonicSeconds() + limit};
   const std::string& root = folder.path();
   const std::string drive = root + "/drive";
   if (host::MakeFolder(drive) != 0 || host::MakeFolder(root + "/home") != 0)
@@ -443,36 +220,9 @@ DosRunOutcome RunInDosbox(const DosCommand& command) {
   if (!WriteNewFile(root + "/dosbox.conf", dosbox::Configuration(plan, drive)) ||
       !WriteNewFile(drive + "/RUN.BAT", dosbox::OuterBatch(plan, input)))
     return NotStarted("the temporary folder cannot be filled");
-
-  if (!watch.Due()) {
-    host::Background child;
-    if (!host::StartBackground(dosbox, {"-conf", root + "/dosbox.conf"}, DosboxEnvironment(root),
-                               root + "/dosbox.log", child, failure))
-      return Failed(DosRunOutcome::Kind::DosboxFailed, "DOSBox (" + dosbox + ") cannot be started: " + failure);
-    OutputCopy output(drive + "/OUT");
-    bool ended = false;
-    while (!ended) {
-      ended = host::Ended(child, false);
-      output.Pass(ended);
-      if (!ended && watch.Due()) {
-        host::Stop(child, kStopGraceMilliseconds);
-        output.Pass(true);
-        break;
-      }
-      if (!ended) host::Pause(kPollMilliseconds);
-    }
-    if (ended) {
-      std::string done;
-      if (!ReadWholeFile(drive + "/DONE", done)) return DosboxEnded(dosbox, child, root + "/dosbox.log");
-      outcome.kind = DosRunOutcome::Kind::Ended;
-      outcome.exitCode = ExitCodeIn(drive + "/RC");
-      return outcome;
-    }
-  }
-  return EndedEarly(watch, limit);
+  return dosbox::RunDosbox(prepared.dosbox, {"-conf", root + "/dosbox.conf"}, DosboxEnvironment(root),
+                           root + "/dosbox.log", drive, watch, limit, kStopGraceMilliseconds);
 }
-
-namespace {
 
 // The DOSBox of this program's run, between its commands: started for the
 // first, stopped, its folder removed, when the program ends, when a
@@ -504,7 +254,7 @@ class SharedDosbox {
   std::string Prepare(const std::string& dosbox, const dosbox::Plan& plan) {
     Close();
     std::string error;
-    root_ = MakeRunFolder(error);
+    root_ = dosbox::MakeRunFolder(error);
     if (root_.empty()) return "no temporary folder can be made: " + error;
     if (root_.find_first_of("\"\r\n") != std::string::npos) {
       Close();
@@ -597,20 +347,12 @@ bool OnePerCommand() {
   return host::GetEnvironment("DOSRUN_ONE_PER_COMMAND", value) && value == "1";
 }
 
-}  // namespace
-
-DosRunOutcome RunInSharedDosbox(const DosCommand& command) {
-  if (OnePerCommand()) return RunInDosbox(command);
-  const Prepared prepared = Prepare(command);
-  if (!prepared.ready) return prepared.failure;
+// The command in the shared DOSBox, which is started for it when it has
+// none that fits.
+DosRunOutcome RunShared(const Prepared& prepared, dosbox::Watch& watch, int limit) {
   const std::string& dosbox = prepared.dosbox;
   const dosbox::Request& request = prepared.request;
   const dosbox::Plan& plan = prepared.plan;
-  DosRunOutcome outcome;
-
-  const int limit = TimeLimitSeconds();
-  host::StopSignalsHeld signals;
-  Watch watch{signals, host::MonotonicSeconds() + limit};
   SharedDosbox& shared = TheSharedDosbox();
   if (!shared.Fits(dosbox, plan))
     if (const std::string failure = shared.Prepare(dosbox, plan); !failure.empty()) return NotStarted(failure);
@@ -621,7 +363,7 @@ DosRunOutcome RunInSharedDosbox(const DosCommand& command) {
                        WriteNewFile(drive + "/JOB.BAT", dosbox::JobBatch(plan, shared.Mounts(), input, shared.Fixes()));
   if (!written || watch.Due()) {
     shared.Close();
-    return written ? EndedEarly(watch, limit) : NotStarted(failure);
+    return written ? dosbox::EndedEarly(watch, limit) : NotStarted(failure);
   }
   // GO last: DOSBox takes the command once every file of it is there.
   if (!WriteNewFile(drive + "/GO", "")) {
@@ -631,14 +373,14 @@ DosRunOutcome RunInSharedDosbox(const DosCommand& command) {
   if (failure = shared.Start(); !failure.empty())
     return Failed(DosRunOutcome::Kind::DosboxFailed, "DOSBox (" + dosbox + ") cannot be started: " + failure);
 
-  OutputCopy output(drive + "/OUT");
+  dosbox::OutputCopy output(drive + "/OUT");
   for (;;) {
     const bool done = host::KindOf(drive + "/DONE") == host::PathKind::File;
     const bool ended = !done && host::Ended(shared.Child(), false);
     output.Pass(done || ended);
     if (done) break;
     if (ended) {
-      outcome = DosboxEnded(dosbox, shared.Child(), shared.Log());
+      const DosRunOutcome outcome = dosbox::DosboxEnded(dosbox, shared.Child(), shared.Log());
       shared.Close();
       return outcome;
     }
@@ -646,14 +388,32 @@ DosRunOutcome RunInSharedDosbox(const DosCommand& command) {
       shared.StopDosbox();
       output.Pass(true);
       shared.Close();
-      return EndedEarly(watch, limit);
+      return dosbox::EndedEarly(watch, limit);
     }
-    host::Pause(kPollMilliseconds);
+    host::Pause(dosbox::kPollMilliseconds);
   }
+  DosRunOutcome outcome;
   outcome.kind = DosRunOutcome::Kind::Ended;
-  outcome.exitCode = ExitCodeIn(drive + "/RC");
+  outcome.exitCode = dosbox::ExitCodeIn(drive + "/RC");
   shared.Tidy();
   return outcome;
 }
+
+// The command alone or in the shared DOSBox, with its time limit, and the
+// stop signals held while it runs.
+DosRunOutcome Run(const DosCommand& command, bool inShared) {
+  const Prepared prepared = Prepare(command);
+  if (!prepared.ready) return prepared.failure;
+  const int limit = dosbox::TimeLimitSeconds();
+  host::StopSignalsHeld signals;
+  dosbox::Watch watch{signals, host::MonotonicSeconds() + limit};
+  return inShared ? RunShared(prepared, watch, limit) : RunAlone(prepared, watch, limit);
+}
+
+}  // namespace
+
+DosRunOutcome RunInDosbox(const DosCommand& command) { return Run(command, false); }
+
+DosRunOutcome RunInSharedDosbox(const DosCommand& command) { return Run(command, !OnePerCommand()); }
 
 }  // namespace dos

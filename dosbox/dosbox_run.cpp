@@ -1,5 +1,6 @@
 // Offers: ReadWholeFile, WriteNewFile, TimeLimitSeconds, LastLine, Failed,
-// NotStarted, LastComponent, OutputCopy, CopyBatchFiles, RunDosbox.
+// NotStarted, LastComponent, HostFile, OutputCopy, CopyBatchFiles,
+// EndedEarly, DosboxEnded, ExitCodeIn, RunDosbox.
 #include "dosbox/dosbox_run.h"
 
 #include <algorithm>
@@ -7,15 +8,12 @@
 #include <cstdlib>
 #include <vector>
 
+#include "common/dos_names.h"
 #include "common/text.h"
 
 namespace dos::dosbox {
 
 namespace {
-
-// How often, in milliseconds, the run looks at DOSBox, its output, the
-// signals and the clock.
-constexpr int kPollMilliseconds = 5;
 
 // At most this many batch files run from copies in one run.
 constexpr size_t kMostBatchFiles = 32;
@@ -83,6 +81,13 @@ std::string LastComponent(const std::string& path) {
   return path.substr(path.find_last_of(host::kDirectorySeparator == '\\' ? "\\/:" : "/") + 1);
 }
 
+bool HostFile(std::string_view dosName, std::string& path) {
+  const names::Resolved resolved = names::Resolve(dosName);
+  if (resolved.kind != names::Resolved::Kind::Path || host::KindOf(resolved.path) != host::PathKind::File)
+    return false;
+  return AbsolutePath(resolved.path, path);
+}
+
 bool CopyBatchFiles(const std::string& batch, const Plan& plan, bool input, const std::string& folder,
                     HostFileOf hostFile, std::string& failure) {
   struct File {
@@ -97,6 +102,7 @@ bool CopyBatchFiles(const std::string& batch, const Plan& plan, bool input, cons
       failure = "the batch file " + files[index].copyName + " cannot be read";
       return false;
     }
+    // A copy: files grows below.
     const std::string text = files[index].text.substr(0, files[index].text.find('\x1A'));
     for (size_t from = 0; from < text.size();) {
       const size_t end = std::min(text.find('\n', from), text.size());
@@ -145,11 +151,39 @@ void OutputCopy::Pass(bool final) {
   }
 }
 
+DosRunOutcome EndedEarly(const Watch& watch, int limit) {
+  DosRunOutcome outcome;
+  if (watch.signal != 0) {
+    outcome.kind = DosRunOutcome::Kind::Interrupted;
+    outcome.signal = watch.signal;
+  } else {
+    outcome.kind = DosRunOutcome::Kind::TimedOut;
+    outcome.timeLimit = limit;
+    outcome.signal = host::TerminationSignal();
+  }
+  return outcome;
+}
+
+DosRunOutcome DosboxEnded(const std::string& dosbox, const host::Background& child, const std::string& log) {
+  const std::string last = LastLine(log);
+  const std::string how =
+      child.byCode ? "with exit code " + std::to_string(child.code) : "by signal " + std::to_string(child.code);
+  return Failed(DosRunOutcome::Kind::DosboxFailed, "DOSBox (" + dosbox + ") ended " + how +
+                                                       " before the command was done" +
+                                                       (last.empty() ? std::string() : ": " + last));
+}
+
+int ExitCodeIn(const std::string& path) {
+  std::string rc;
+  int code = 0;
+  if (ReadWholeFile(path, rc) && !ParseExitCode(rc, code)) code = 0;
+  return code;
+}
+
 DosRunOutcome RunDosbox(const std::string& dosbox, const std::vector<std::string>& arguments,
                         const std::vector<std::string>& environment, const std::string& log,
                         const std::string& drive, Watch& watch, int limit, int graceMilliseconds) {
   const std::string in = drive + host::kDirectorySeparator;
-  DosRunOutcome outcome;
   if (!watch.Due()) {
     host::Background child;
     std::string failure;
@@ -168,31 +202,15 @@ DosRunOutcome RunDosbox(const std::string& dosbox, const std::vector<std::string
       if (!ended) host::Pause(kPollMilliseconds);
     }
     if (ended) {
-      std::string done, rc;
-      if (!ReadWholeFile(in + "DONE", done)) {
-        const std::string last = LastLine(log);
-        const std::string how = child.byCode ? "with exit code " + std::to_string(child.code)
-                                             : "by signal " + std::to_string(child.code);
-        return Failed(DosRunOutcome::Kind::DosboxFailed, "DOSBox (" + dosbox + ") ended " + how +
-                                                             " before the command was done" +
-                                                             (last.empty() ? std::string() : ": " + last));
-      }
+      std::string done;
+      if (!ReadWholeFile(in + "DONE", done)) return DosboxEnded(dosbox, child, log);
+      DosRunOutcome outcome;
       outcome.kind = DosRunOutcome::Kind::Ended;
-      // No exit code after a batch file that left by another way: the
-      // command processor's own, 0.
-      if (ReadWholeFile(in + "RC", rc) && !ParseExitCode(rc, outcome.exitCode)) outcome.exitCode = 0;
+      outcome.exitCode = ExitCodeIn(in + "RC");
       return outcome;
     }
   }
-  if (watch.signal != 0) {
-    outcome.kind = DosRunOutcome::Kind::Interrupted;
-    outcome.signal = watch.signal;
-  } else {
-    outcome.kind = DosRunOutcome::Kind::TimedOut;
-    outcome.timeLimit = limit;
-    outcome.signal = host::TerminationSignal();
-  }
-  return outcome;
+  return EndedEarly(watch, limit);
 }
 
 }  // namespace dos::dosbox

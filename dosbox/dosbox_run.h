@@ -15,6 +15,10 @@
 
 namespace dos::dosbox {
 
+// How often, in milliseconds, a run looks at DOSBox, its output, the
+// signals and the clock.
+inline constexpr int kPollMilliseconds = 5;
+
 bool ReadWholeFile(const std::string& path, std::string& bytes);
 // A file that was not there, with the bytes.
 bool WriteNewFile(const std::string& path, std::string_view bytes);
@@ -26,6 +30,36 @@ DosRunOutcome Failed(DosRunOutcome::Kind kind, std::string reason);
 DosRunOutcome NotStarted(std::string reason);
 // The last component of a host path.
 std::string LastComponent(const std::string& path);
+
+// An absolute host path; the last component stays as it is (a link keeps
+// its own name, which is the name DOS sees). Each host has its own.
+bool AbsolutePath(const std::string& path, std::string& absolute);
+// The host path of a DOS name that must be an existing file; false when
+// there is none.
+bool HostFile(std::string_view dosName, std::string& path);
+
+// A private folder for a run, made under the host's folder for temporary
+// files for this user alone; "" with the reason when none can be made. Each
+// host has its own.
+std::string MakeRunFolder(std::string& error);
+
+// The private folder of one run, removed with all it holds when the run is
+// over.
+class TempFolder {
+ public:
+  TempFolder() { path_ = MakeRunFolder(error_); }
+  ~TempFolder() {
+    if (!path_.empty()) host::RemoveTree(path_);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::string& path() const { return path_; }
+  const std::string& error() const { return error_; }
+
+ private:
+  std::string path_;
+  std::string error_;
+};
 
 // What ended the run early, if anything.
 struct Watch {
@@ -44,7 +78,8 @@ struct Watch {
 // Copies the output file to standard output as DOSBox writes it. DOSBox
 // makes the file longer (filled with zeros) before it writes the bytes
 // there, so while it runs only the bytes up to the last one that is not
-// zero are surely written; the rest comes from the final file.
+// zero are surely written; zeros after it wait for a byte behind them, or
+// for the end, when the rest comes from the final file.
 class OutputCopy {
  public:
   explicit OutputCopy(std::string path) : path_(std::move(path)) {}
@@ -71,6 +106,14 @@ using HostFileOf = bool (*)(std::string_view dosName, std::string& path);
 // when one cannot be read or written.
 bool CopyBatchFiles(const std::string& batch, const Plan& plan, bool input, const std::string& folder,
                     HostFileOf hostFile, std::string& failure);
+
+// The run stopped by a signal or the time limit, as the watch saw it.
+DosRunOutcome EndedEarly(const Watch& watch, int limit);
+// DOSBox ended before the command was done, with the last line of its log.
+DosRunOutcome DosboxEnded(const std::string& dosbox, const host::Background& child, const std::string& log);
+// The exit code written into the file; a batch file that left by another
+// way has none: the command processor's own, 0.
+int ExitCodeIn(const std::string& path);
 
 // Starts DOSBox with the arguments and environment, its messages in the
 // log, copies its output (OUT in the temporary drive's folder) while it

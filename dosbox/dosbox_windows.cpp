@@ -27,6 +27,25 @@
 
 namespace dos {
 
+// Made under TEMP (else TMP).
+std::string dosbox::MakeRunFolder(std::string& error) {
+  std::string base;
+  if ((!host::GetEnvironment("TEMP", base) || base.empty()) && (!host::GetEnvironment("TMP", base) || base.empty()))
+    base = "C:\\Windows\\Temp";
+  while (base.size() > 3 && (base.back() == '\\' || base.back() == '/')) base.pop_back();
+  return host::MakePrivateFolder(base, error);
+}
+
+bool dosbox::AbsolutePath(const std::string& path, std::string& absolute) {
+  const size_t slash = path.find_last_of("\\/:");
+  const std::string directory = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  const std::string last = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (!host::RealFolder(directory, absolute)) return false;
+  if (absolute.back() != '\\') absolute += "\\";
+  absolute += last;
+  return true;
+}
+
 namespace {
 
 using dosbox::Failed;
@@ -60,30 +79,6 @@ bool HasNewHeader(const std::string& path, const std::string& head) {
   return kind == "PE" || kind == "NE" || kind == "LE" || kind == "LX";
 }
 
-// The private folder of one run, made under TEMP (else TMP), and removed
-// with all it holds when the run is over.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string base;
-    if ((!host::GetEnvironment("TEMP", base) || base.empty()) && (!host::GetEnvironment("TMP", base) || base.empty()))
-      base = "C:\\Windows\\Temp";
-    while (base.size() > 3 && (base.back() == '\\' || base.back() == '/')) base.pop_back();
-    path_ = host::MakePrivateFolder(base, error_);
-  }
-  ~TempFolder() {
-    if (!path_.empty()) host::RemoveTree(path_);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::string& path() const { return path_; }
-  const std::string& error() const { return error_; }
-
- private:
-  std::string path_;
-  std::string error_;
-};
-
 std::string Variable(const char* name) {
   std::string value;
   return host::GetEnvironment(name, value) ? value : std::string();
@@ -114,17 +109,6 @@ bool FindDosbox(std::string& path, std::string& reason) {
     }
   reason = "no DOSBox found: install DOSBox-X, DOSBox Staging or DOSBox (or name one in DOSBOX)";
   return false;
-}
-
-// An absolute host path; the last component stays as it is.
-bool AbsolutePath(const std::string& path, std::string& absolute) {
-  const size_t slash = path.find_last_of("\\/:");
-  const std::string directory = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-  const std::string last = slash == std::string::npos ? path : path.substr(slash + 1);
-  if (!host::RealFolder(directory, absolute)) return false;
-  if (absolute.back() != '\\') absolute += "\\";
-  absolute += last;
-  return true;
 }
 
 std::vector<dosbox::Mount> MappedDrives() {
@@ -164,14 +148,6 @@ std::vector<std::string> DosboxEnvironment() {
   return environment;
 }
 
-// The host path of a DOS name that must be an existing file.
-bool HostFile(std::string_view dosName, std::string& path) {
-  const names::Resolved resolved = names::Resolve(dosName);
-  if (resolved.kind != names::Resolved::Kind::Path || host::KindOf(resolved.path) != host::PathKind::File)
-    return false;
-  return AbsolutePath(resolved.path, path);
-}
-
 }  // namespace
 
 bool IsDosExecutable(std::string_view programFile) {
@@ -201,7 +177,7 @@ DosRunOutcome RunInDosbox(const DosCommand& command) {
   request.mode = command.kind;
   request.tail = command.tail;
   std::string program, current;
-  if (!command.file.empty() && !HostFile(command.file, program))
+  if (!command.file.empty() && !dosbox::HostFile(command.file, program))
     return Failed(DosRunOutcome::Kind::NotFound, "file not found");
   if (!host::CurrentFolder(current)) return NotStarted("the current folder cannot be named");
   request.program = dosbox::PlanPath(program);
@@ -219,7 +195,7 @@ DosRunOutcome RunInDosbox(const DosCommand& command) {
   const int limit = dosbox::TimeLimitSeconds();
   // Declared in this order, the folder is gone before Ctrl-C is handled.
   host::StopSignalsHeld signals;
-  TempFolder folder;
+  dosbox::TempFolder folder;
   if (folder.path().empty()) return NotStarted("no temporary folder can be made: " + folder.error());
   if (folder.path().find_first_of("\"\r\n") != std::string::npos)
     return NotStarted("TEMP names a folder that DOSBox cannot mount");
@@ -233,7 +209,8 @@ DosRunOutcome RunInDosbox(const DosCommand& command) {
   const bool input = SaveStandardInput(drive + "\\IN", watch);
   if (command.kind == DosCommandKind::Batch) {
     std::string failure;
-    if (!dosbox::CopyBatchFiles(program, plan, input, drive + "\\B\\", HostFile, failure)) return NotStarted(failure);
+    if (!dosbox::CopyBatchFiles(program, plan, input, drive + "\\B\\", dosbox::HostFile, failure))
+      return NotStarted(failure);
   }
   if (!WriteNewFile(root + "\\dosbox.conf", dosbox::Configuration(plan, drive)) ||
       !WriteNewFile(drive + "\\RUN.BAT", dosbox::OuterBatch(plan, input)) ||
