@@ -167,6 +167,13 @@ int MakeSetAside(const std::string& old, const std::string& backup, SetAside& as
   return kRawAccessDenied;
 }
 
+// Undoes a set-aside while the old name still holds the old text (a second
+// name) or nothing (the text moved aside).
+void DropSetAside(const SetAside& aside, const std::string& name) {
+  if (aside.moved) host::RenameNoReplace(aside.path, name);
+  else if (!aside.path.empty()) host::Unlink(aside.path);
+}
+
 }  // namespace
 
 void OpenReplacement(std::string_view name, int number) {
@@ -270,8 +277,7 @@ Commit CommitReplacement(int number, std::string_view backupName, Backup backup)
     Abandon(pending.newPath);
     // Back to how things were: the old text under its name, the old backup
     // untouched.
-    if (aside.moved) host::RenameNoReplace(aside.path, pending.replaces);
-    else if (!aside.path.empty()) host::Unlink(aside.path);
+    DropSetAside(aside, pending.replaces);
     return Commit::RenameFailed;
   }
   host::KeepOnInterrupt(pending.newPath);
@@ -284,7 +290,7 @@ Commit CommitReplacement(int number, std::string_view backupName, Backup backup)
     if (raw != 0) {
       // No backup, so no new text either: the old one takes its name back.
       RecordError(raw);
-      if (host::RenameReplacing(aside.path, pending.replaces) != 0) RecordError(raw);
+      host::RenameReplacing(aside.path, pending.replaces);
       return Commit::BackupFailed;
     }
   }
@@ -328,9 +334,7 @@ bool CommitReplacements(std::initializer_list<int> numbers) {
       if (asides[j].path.empty()) host::Unlink(ready[j].replaces);  // there was none
       else host::RenameReplacing(asides[j].path, ready[j].replaces);
     }
-    for (size_t j = upTo; j < ready.size(); ++j)
-      if (!asides[j].path.empty() && !asides[j].moved) host::Unlink(asides[j].path);
-      else if (asides[j].moved) host::RenameNoReplace(asides[j].path, ready[j].replaces);
+    for (size_t j = upTo; j < ready.size(); ++j) DropSetAside(asides[j], ready[j].replaces);
   };
   for (size_t i = 0; i < ready.size(); ++i) {
     if (!ready[i].replacedFile.exists) continue;
