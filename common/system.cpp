@@ -197,13 +197,20 @@ bool IsHostProgram(std::string_view programFile) {
 namespace {
 enum class QuoteStyle { Posix, Cmd };
 
-// How the command processor takes a quoted word, told by its program's base
-// name; a processor of another kind is taken for the host's usual one.
-QuoteStyle StyleOf(std::string_view processor) {
+// A program's name without its folder and its .EXE or .COM, in upper case:
+// what tells which command processor it is.
+std::string ProcessorKind(std::string_view processor) {
   const size_t slash = processor.find_last_of("/\\:");
   std::string base = UpperCase(slash == std::string_view::npos ? processor : processor.substr(slash + 1));
   for (std::string_view extension : {".EXE", ".COM"})
     if (base.size() > extension.size() && base.ends_with(extension)) base.resize(base.size() - extension.size());
+  return base;
+}
+
+// How the command processor takes a quoted word, told by its program's base
+// name; a processor of another kind is taken for the host's usual one.
+QuoteStyle StyleOf(std::string_view processor) {
+  const std::string base = ProcessorKind(processor);
   if (base == "CMD") return QuoteStyle::Cmd;
   for (std::string_view shell : {"SH", "BASH", "DASH", "ZSH", "KSH", "MKSH", "ASH", "YASH", "BUSYBOX"})
     if (base == shell) return QuoteStyle::Posix;
@@ -300,10 +307,7 @@ uint16_t RunCommandProcessor(std::string_view tail, std::initializer_list<Insert
 bool CommandProcessorIsDos() {
   std::string processor;
   if (!host::GetEnvironment("COMSPEC", processor) || processor.empty()) return false;
-  const size_t slash = processor.find_last_of("/\\:");
-  std::string base = UpperCase(slash == std::string::npos ? processor : processor.substr(slash + 1));
-  if (base.ends_with(".EXE")) base.resize(base.size() - 4);
-  return base == "DOSRUN" || IsDosProgram(ProcessorFile(processor));
+  return ProcessorKind(processor) == "DOSRUN" || IsDosProgram(ProcessorFile(processor));
 }
 
 bool QuotedForCommandProcessor(std::string_view name, std::string& quoted) {
