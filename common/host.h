@@ -273,6 +273,16 @@ bool Ended(Background& child, bool wait);
 // console window sees: there it is ended at once, with all it started.
 void Stop(Background& child, int graceMilliseconds);
 
+// Until UntieFromProgram: should this program end without returning from
+// main or calling exit (a signal, Ctrl-C, its console closed, killed), the
+// child is ended and the folder, the child's own, removed with it. On POSIX
+// the child dies with this program, and a watcher of its own (a shell's
+// child) removes the folder, unless it is gone first; on Windows the
+// console's handler and RaiseInterrupt end the child and remove the folder
+// (a program killed outright leaves the folder).
+void TieToProgram(Background& child, const std::string& folder);
+void UntieFromProgram(const std::string& folder);
+
 // The signals that end a run (Ctrl-C, Ctrl-\, a hang-up, a request to
 // terminate) wait while one of these lives, so that they are seen where the
 // program beside can be stopped and its files removed.
@@ -299,7 +309,8 @@ bool IsInterruptKey(int signal);
 
 // Folders of a run's own, and the clock it is timed by.
 // A new folder under base that only this user may use; "" with the reason
-// in words when none can be made.
+// in words when none can be made. On Windows the folders that runs killed
+// outright left there are removed first.
 std::string MakePrivateFolder(const std::string& base, std::string& failure);
 int MakeFolder(const std::string& path);  // for this user alone; the raw code
 // Removes a folder and everything in it; links are removed, never followed.

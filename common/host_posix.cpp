@@ -918,6 +918,23 @@ void Stop(Background& child, int graceMilliseconds) {
   Ended(child, true);
 }
 
+// The child already dies with this program (PR_SET_PDEATHSIG); the watcher
+// is a shell's child, so not killed with it, and cannot be signalled by the
+// terminal's keys.
+void TieToProgram(Background&, const std::string& folder) {
+  static constexpr const char* kWatcher =
+      "(trap '' INT QUIT TERM HUP; while kill -0 \"$PPID\" 2>/dev/null; do [ -d \"$1\" ] || exit 0; "
+      "sleep 0.1 2>/dev/null || sleep 1; done; rm -rf -- \"$1\") </dev/null >/dev/null 2>&1 &";
+  Background shell;
+  std::string failure;
+  if (StartBackground(std::string(kPosixShell), {"-c", kWatcher, "sh", folder}, Environment(), "/dev/null", shell,
+                      failure))
+    Ended(shell, true);
+}
+
+// The watcher ends by itself once the folder is gone.
+void UntieFromProgram(const std::string&) {}
+
 static_assert(sizeof(sigset_t) <= 128, "the signal masks fit their room");
 
 StopSignalsHeld::StopSignalsHeld() {

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "common/errors.h"
 #include "common/text.h"
@@ -168,12 +170,13 @@ uint16_t Run(const std::string& path, std::string commandLine, std::string& notS
   startup.hStdOutput = Inheritable(StandardHandle(1));
   startup.hStdError = Inheritable(StandardHandle(2));
   PROCESS_INFORMATION process{};
-  // As system() does: while the child runs, Ctrl-C and Ctrl-Break are the
-  // child's alone; the caller sees them in the child's result.
-  SetConsoleCtrlHandler(nullptr, TRUE);
   const BOOL started = CreateProcessA(path.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
                                       nullptr, &startup, &process);
   const DWORD error = started ? 0 : GetLastError();
+  // As system() does: while the child runs, Ctrl-C is the child's alone;
+  // the caller sees it in the child's result. Set only once the child is
+  // made, since a child inherits it and would not end by Ctrl-C itself.
+  SetConsoleCtrlHandler(nullptr, TRUE);
   DWORD code = 0;
   bool waited = false;
   if (started) {
@@ -729,6 +732,8 @@ namespace {
 struct InterruptRemovals {
   CRITICAL_SECTION lock;
   std::vector<std::string> paths;
+  // Children to end, and then their folders to remove (TieToProgram).
+  std::vector<std::pair<Background*, std::string>> tied;
   InterruptRemovals() { InitializeCriticalSection(&lock); }
 };
 InterruptRemovals& Removals() {
@@ -741,6 +746,12 @@ void RemoveRegistered() {
   EnterCriticalSection(&removals.lock);
   for (const std::string& path : removals.paths) DeleteFileA(path.c_str());
   removals.paths.clear();
+  // Ended first: a file a program still has open cannot be removed.
+  for (auto& [child, folder] : removals.tied) {
+    Stop(*child, 0);
+    RemoveTree(folder);
+  }
+  removals.tied.clear();
   LeaveCriticalSection(&removals.lock);
 }
 
@@ -749,11 +760,17 @@ BOOL WINAPI OnConsoleEvent(DWORD) {
   RestoreKeyboard();
   return FALSE;  // the system's own handling ends the program
 }
+
+// Once, and before any StopSignalsHeld adds its handler: the last one added
+// is asked first, so that a held Ctrl-C never reaches this one.
+void HandleConsoleEvents() {
+  static const bool installed = SetConsoleCtrlHandler(OnConsoleEvent, TRUE) != 0;
+  (void)installed;
+}
 }  // namespace
 
 void RemoveOnInterrupt(const std::string& path) {
-  static const bool installed = SetConsoleCtrlHandler(OnConsoleEvent, TRUE) != 0;
-  (void)installed;
+  HandleConsoleEvents();
   InterruptRemovals& removals = Removals();
   EnterCriticalSection(&removals.lock);
   removals.paths.push_back(path);
@@ -767,6 +784,21 @@ EndingSignalsHeld::EndingSignalsHeld() {
 }
 
 EndingSignalsHeld::~EndingSignalsHeld() { LeaveCriticalSection(&Removals().lock); }
+
+void TieToProgram(Background& child, const std::string& folder) {
+  HandleConsoleEvents();
+  InterruptRemovals& removals = Removals();
+  EnterCriticalSection(&removals.lock);
+  removals.tied.emplace_back(&child, folder);
+  LeaveCriticalSection(&removals.lock);
+}
+
+void UntieFromProgram(const std::string& folder) {
+  InterruptRemovals& removals = Removals();
+  EnterCriticalSection(&removals.lock);
+  std::erase_if(removals.tied, [&](const auto& entry) { return entry.second == folder; });
+  LeaveCriticalSection(&removals.lock);
+}
 
 void KeepOnInterrupt(const std::string& path) {
   InterruptRemovals& removals = Removals();
@@ -1074,6 +1106,7 @@ StopSignalsHeld::StopSignalsHeld() {
   (void)held_;
   (void)saved_;
   InterlockedExchange(&g_stopEvent, 0);
+  HandleConsoleEvents();
   SetConsoleCtrlHandler(OnStopEvent, TRUE);
 }
 
@@ -1087,7 +1120,42 @@ bool IsInterruptKey(int signal) { return signal == 2 || signal == 21; }
 
 void EndBySignal(int) { RaiseInterrupt(); }
 
+namespace {
+
+// The process is gone: no process has the number, or the one that had it
+// has ended. One this user may not look at counts as running.
+bool ProcessEnded(DWORD id) {
+  const HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, id);
+  if (process == nullptr) return GetLastError() == ERROR_INVALID_PARAMETER;
+  const bool ended = WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
+  CloseHandle(process);
+  return ended;
+}
+
+// The folders "dosrun.PID.N" under base whose process is gone: a run killed
+// outright (TerminateProcess) removes nothing itself, and Windows has no
+// watcher that outlives it.
+void RemoveLeftFolders(const std::string& base) {
+  std::vector<Entry> entries;
+  if (!ListDirectory(base, entries)) return;
+  for (const Entry& entry : entries) {
+    const std::string& name = entry.name;
+    if (!entry.isDirectory || name.compare(0, 7, "dosrun.") != 0) continue;
+    const size_t dot = name.find('.', 7);
+    if (dot == std::string::npos || dot == 7 || dot > 17 ||
+        name.find_first_not_of("0123456789", 7) != dot || name.find_first_not_of("0123456789", dot + 1) != std::string::npos)
+      continue;
+    const unsigned long long id = std::strtoull(name.c_str() + 7, nullptr, 10);
+    const std::string full = base + "\\" + name;
+    if (id <= 0xFFFFFFFFULL && id != GetCurrentProcessId() && !IsLink(full) && ProcessEnded(static_cast<DWORD>(id)))
+      RemoveTree(full);
+  }
+}
+
+}  // namespace
+
 std::string MakePrivateFolder(const std::string& base, std::string& failure) {
+  RemoveLeftFolders(base);
   for (unsigned attempt = 0; attempt < 100; ++attempt) {
     const std::string path = base + "\\dosrun." + std::to_string(GetCurrentProcessId()) + "." +
                              std::to_string(GetTickCount64() % 100000) + std::to_string(attempt);

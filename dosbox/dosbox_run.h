@@ -38,10 +38,31 @@ bool AbsolutePath(const std::string& path, std::string& absolute);
 // there is none.
 bool HostFile(std::string_view dosName, std::string& path);
 
+// What each host's launcher has of its own.
 // A private folder for a run, made under the host's folder for temporary
-// files for this user alone; "" with the reason when none can be made. Each
-// host has its own.
+// files for this user alone; "" with the reason when none can be made.
 std::string MakeRunFolder(std::string& error);
+// The variable that names that folder, for the messages that name it.
+const char* TemporaryVariable();
+// The DOSBox to use; false with the reason in words when there is none.
+bool FindDosbox(std::string& path, std::string& reason);
+// The DOS_DRIVE_X folders that exist, as the plan takes them.
+std::vector<Mount> MappedDrives();
+// An absolute host path as the plan takes it ("" stays ""), and a folder of
+// the plan as DOSBox's MOUNT takes it.
+std::string PlanPathOf(const std::string& hostPath);
+std::string MountPathOf(const std::string& planFolder);
+// Standard input, unless it is a terminal, saved whole into the new file;
+// false (and nothing saved) when it is a terminal or the run was stopped
+// meanwhile (which shows in the watch).
+struct Watch;
+bool SaveStandardInput(const std::string& path, Watch& watch);
+// DOSBox's arguments for its settings file, and its environment, with its
+// own files in the run's folder where the host lets it.
+std::vector<std::string> DosboxArguments(const std::string& settings);
+std::vector<std::string> DosboxEnvironment(const std::string& folder);
+// How long DOSBox gets to end after being asked to, before it is killed.
+int StopGraceMilliseconds();
 
 // The private folder of one run, removed with all it holds when the run is
 // over.

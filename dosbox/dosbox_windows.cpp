@@ -1,10 +1,10 @@
-// Running DOSBox on Windows, as on a POSIX host: a private temporary folder
-// (its drive) under TEMP, the files of the plan, DOSBox started without
-// sound and with the dummy video driver in a job object of its own, its
-// output copied while it runs, and everything removed again on every way
-// out. A 64-bit Windows runs no DOS program itself. What is a DOS program
-// is told from its header: an MZ (or ZM) .EXE without the header of a
-// Windows program, or a .COM that is not a Windows program under that name.
+// DOSBox on Windows: the run's folder under TEMP, DOSBox found by DOSBOX, on
+// PATH or where its installers put it, started without a console window or
+// sound and with the dummy video driver (a job object of its own ends it),
+// and what is a DOS program. A 64-bit Windows runs no DOS program itself:
+// that is told from the file's header, an MZ (or ZM) .EXE without the
+// header of a Windows program, or a .COM that is not a Windows program
+// under that name.
 #define WIN32_LEAN_AND_MEAN
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -46,11 +46,9 @@ bool dosbox::AbsolutePath(const std::string& path, std::string& absolute) {
   return true;
 }
 
-namespace {
+const char* dosbox::TemporaryVariable() { return "TEMP"; }
 
-using dosbox::Failed;
-using dosbox::NotStarted;
-using dosbox::WriteNewFile;
+namespace {
 
 // The first bytes of a file, as many as it has up to count.
 std::string Head(const std::string& path, size_t count) {
@@ -84,10 +82,12 @@ std::string Variable(const char* name) {
   return host::GetEnvironment(name, value) ? value : std::string();
 }
 
-// The DOSBox to use: DOSBOX (a path, or a name looked up along PATH), else
-// dosbox-x.exe or dosbox.exe on PATH, else where the installers of DOSBox-X,
-// DOSBox Staging and DOSBox put it.
-bool FindDosbox(std::string& path, std::string& reason) {
+}  // namespace
+
+// DOSBOX (a path, or a name looked up along PATH), else dosbox-x.exe or
+// dosbox.exe on PATH, else where the installers of DOSBox-X, DOSBox Staging
+// and DOSBox put it.
+bool dosbox::FindDosbox(std::string& path, std::string& reason) {
   const std::string named = Variable("DOSBOX");
   if (!named.empty()) {
     if (named.find_first_of("\\/:") != std::string::npos) path = named;
@@ -111,7 +111,7 @@ bool FindDosbox(std::string& path, std::string& reason) {
   return false;
 }
 
-std::vector<dosbox::Mount> MappedDrives() {
+std::vector<dosbox::Mount> dosbox::MappedDrives() {
   std::vector<dosbox::Mount> drives;
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
     std::string value, folder;
@@ -121,9 +121,12 @@ std::vector<dosbox::Mount> MappedDrives() {
   return drives;
 }
 
-// Standard input, unless it is a console, saved whole into the file; false
-// (and nothing saved) when it is a console or the run was stopped meanwhile.
-bool SaveStandardInput(const std::string& path, dosbox::Watch& watch) {
+std::string dosbox::PlanPathOf(const std::string& hostPath) { return PlanPath(hostPath); }
+std::string dosbox::MountPathOf(const std::string& planFolder) { return MountFolder(planFolder); }
+
+// Read to its end: a pipe on Windows cannot be waited for with a time limit
+// the way the console's input can.
+bool dosbox::SaveStandardInput(const std::string& path, dosbox::Watch& watch) {
   if (host::IsTerminal(0)) return false;
   std::string bytes;
   for (;;) {
@@ -133,11 +136,17 @@ bool SaveStandardInput(const std::string& path, dosbox::Watch& watch) {
     if (got < 0) break;
     bytes.append(buffer, static_cast<size_t>(got));
   }
-  return WriteNewFile(path, bytes);
+  return dosbox::WriteNewFile(path, bytes);
 }
 
-// DOSBox's environment: ours, with the dummy drivers (no window, no sound).
-std::vector<std::string> DosboxEnvironment() {
+// -noconsole: DOSBox opens no window of its own for its messages.
+std::vector<std::string> dosbox::DosboxArguments(const std::string& settings) {
+  return {"-conf", settings, "-noconsole"};
+}
+
+// Ours, with the dummy drivers (no window, no sound); DOSBox on Windows
+// keeps its own files where the user's profile says.
+std::vector<std::string> dosbox::DosboxEnvironment(const std::string&) {
   std::vector<std::string> environment;
   for (const std::string& entry : host::Environment()) {
     const std::string upper = UpperCase(entry.substr(0, entry.find('=') + 1));
@@ -148,7 +157,8 @@ std::vector<std::string> DosboxEnvironment() {
   return environment;
 }
 
-}  // namespace
+// Windows has no request to end that a DOSBox without a console sees.
+int dosbox::StopGraceMilliseconds() { return 0; }
 
 bool IsDosExecutable(std::string_view programFile) {
   std::string extension;
@@ -164,65 +174,5 @@ bool IsDosExecutable(std::string_view programFile) {
   if (mz) return !HasNewHeader(resolved.path, head);
   return extension == ".COM" && !head.empty();
 }
-
-DosRunOutcome RunInDosbox(const DosCommand& command) {
-  std::string dosbox, reason;
-  if (!FindDosbox(dosbox, reason)) {
-    DosRunOutcome outcome = Failed(DosRunOutcome::Kind::NotFound, reason);
-    outcome.noDosbox = true;
-    return outcome;
-  }
-
-  dosbox::Request request;
-  request.mode = command.kind;
-  request.tail = command.tail;
-  std::string program, current;
-  if (!command.file.empty() && !dosbox::HostFile(command.file, program))
-    return Failed(DosRunOutcome::Kind::NotFound, "file not found");
-  if (!host::CurrentFolder(current)) return NotStarted("the current folder cannot be named");
-  request.program = dosbox::PlanPath(program);
-  request.currentDirectory = dosbox::PlanPath(current);
-  request.drives = MappedDrives();
-  // The search lists of DOS compilers and linkers, written as DOS names.
-  for (const char* name : {"LIB", "INCLUDE"}) {
-    std::string value;
-    if (host::GetEnvironment(name, value) && !value.empty()) request.environment.push_back(name + ("=" + value));
-  }
-  dosbox::Plan plan = dosbox::MakePlan(request);
-  if (!plan.failure.empty()) return NotStarted(plan.failure);
-  for (dosbox::Mount& mount : plan.mounts) mount.directory = dosbox::MountFolder(mount.directory);
-
-  const int limit = dosbox::TimeLimitSeconds();
-  // Declared in this order, the folder is gone before Ctrl-C is handled.
-  host::StopSignalsHeld signals;
-  dosbox::TempFolder folder;
-  if (folder.path().empty()) return NotStarted("no temporary folder can be made: " + folder.error());
-  if (folder.path().find_first_of("\"\r\n") != std::string::npos)
-    return NotStarted("TEMP names a folder that DOSBox cannot mount");
-  dosbox::Watch watch{signals, host::MonotonicSeconds() + limit};
-  const std::string& root = folder.path();
-  const std::string drive = root + "\\drive";
-  int made = host::MakeFolder(drive);
-  if (made == 0) made = host::MakeFolder(root + "\\home");
-  if (made == 0 && command.kind == DosCommandKind::Batch) made = host::MakeFolder(drive + "\\B");
-  if (made != 0) return NotStarted("the temporary folder cannot be filled");
-  const bool input = SaveStandardInput(drive + "\\IN", watch);
-  if (command.kind == DosCommandKind::Batch) {
-    std::string failure;
-    if (!dosbox::CopyBatchFiles(program, plan, input, drive + "\\B\\", dosbox::HostFile, failure))
-      return NotStarted(failure);
-  }
-  if (!WriteNewFile(root + "\\dosbox.conf", dosbox::Configuration(plan, drive)) ||
-      !WriteNewFile(drive + "\\RUN.BAT", dosbox::OuterBatch(plan, input)) ||
-      (plan.batchName.empty() && !WriteNewFile(drive + "\\CMD.BAT", dosbox::CommandBatch(plan))))
-    return NotStarted("the temporary folder cannot be filled");
-
-  // -noconsole: DOSBox opens no window of its own for its messages.
-  return dosbox::RunDosbox(dosbox, {"-conf", root + "\\dosbox.conf", "-noconsole"}, DosboxEnvironment(),
-                           root + "\\dosbox.log", drive, watch, limit, 0);
-}
-
-// Every command starts a DOSBox of its own on this host.
-DosRunOutcome RunInSharedDosbox(const DosCommand& command) { return RunInDosbox(command); }
 
 }  // namespace dos

@@ -52,6 +52,7 @@ class Scene:
         os.makedirs(self.tmp)
         self.env = {"PATH": "/usr/bin:/bin", "TZ": "UTC", "LC_ALL": "C", "HOME": root,
                     "TMPDIR": self.tmp}
+        self.one_per_command = options.one_per_command
         if options.one_per_command:
             self.env["DOSRUN_ONE_PER_COMMAND"] = "1"
         for name in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "DOSBOX"):
@@ -65,6 +66,28 @@ class Scene:
             self.env["QBENV_SET_TEMP"] = windows_name(self.tmp)
             self.env["QBENV_SET_TMP"] = windows_name(self.tmp)
             self.env["DOSBOX"] = windows_name(os.path.join(self.helpers, "dosbox-wine-launcher.exe"))
+
+    def counted_starts(self, name):
+        """The variables that have each start of DOSBox noted as a line of
+        the file root/name: the launcher's own log under Wine, else a DOSBOX
+        that notes its start and becomes the real one."""
+        log = os.path.join(self.root, name)
+        if self.emulator:
+            return {"QB_LAUNCH_LOG": windows_name(log)}, log
+        real = self.env.get("DOSBOX") or shutil.which("dosbox", path="/usr/bin:/bin")
+        wrapper = log + ".sh"
+        with open(wrapper, "w") as f:
+            f.write(f"#!/bin/sh\necho started >>'{log}'\nexec '{real}' \"$@\"\n")
+        os.chmod(wrapper, 0o755)
+        return {"DOSBOX": wrapper}, log
+
+    @staticmethod
+    def starts(log):
+        try:
+            with open(log, "rb") as f:
+                return f.read().count(b"started\n")
+        except FileNotFoundError:
+            return 0
 
     def program(self, name):
         shutil.copy(os.path.join(self.helpers, name), os.path.join(self.work, name))
@@ -154,7 +177,7 @@ class Scene:
         while self.dosbox_processes() and time.monotonic() < deadline:
             time.sleep(0.1)
         check(not self.dosbox_processes(), "a DOSBox process is left running")
-        check(os.listdir(self.tmp) == [], f"temporary files left behind: {os.listdir(self.tmp)}")
+        check(os.listdir(self.tmp) == [], f"temporary files left behind: {list(os.walk(self.tmp))}")
 
 
 def dates(scene):
@@ -393,14 +416,16 @@ def as_if_alone(scene):
                          b"  -TAILEXIT 7 seven\r\n  -LEAVE\r\n  TAILEXIT 0 last\r\n")
     expected_look = b"[]\r\nPATH=Z:\\\r\nCOMSPEC=Z:\\COMMAND.COM\r\n"
     results = {}
-    for mode, extra in (("shared", {}), ("one per command", {"DOSRUN_ONE_PER_COMMAND": "1"})):
+    for mode, extra, starts in (("shared", {"DOSRUN_ONE_PER_COMMAND": "0"}, 1), ("one per command", {"DOSRUN_ONE_PER_COMMAND": "1"}, 9)):
         work = scene.work + "-" + mode.replace(" ", "-")
         shutil.copytree(scene.work, work, symlinks=True)
+        counting, log = scene.counted_starts(mode.replace(" ", "-") + ".log")
         run = subprocess.run([scene.tool("prjmaint"), "P.MAK"], cwd=work, input=b"the answer\r\n",
-                             env={**scene.env, **extra}, capture_output=True, timeout=LIMIT,
+                             env={**scene.env, **extra, **counting}, capture_output=True, timeout=LIMIT,
                              start_new_session=True)
         results[mode] = (run.returncode, run.stdout, run.stderr, files_of(work))
         check(run.returncode == 0, f"{mode}: exit code {run.returncode}: {run.stdout!r} {run.stderr!r}")
+        check(scene.starts(log) == starts, f"{mode}: DOSBox started {scene.starts(log)} times, not {starts}")
         out = run.stdout
         check(out.count(b"in left behind\r\nC:\\SUB\r\n 4 leaving\r\n") == 2, f"{mode}: LEAVE did not run: {out!r}")
         looks = out.split(b"\nLOOK\n")[1:]
@@ -578,12 +603,137 @@ def windows_batch_and_input(scene):
     scene.check_clean()
 
 
+def windows_processes(scene, name):
+    """The Wine processes of the scene (their HOME is its folder) that run
+    the named program, not the helper that started it. Wine starts every
+    Windows program in a session of its own."""
+    found = []
+    for pid in os.listdir("/proc"):
+        if not pid.isdigit() or name not in scene.command_line(pid).lower() or b"with_env" in scene.command_line(pid):
+            continue
+        try:
+            with open(f"/proc/{pid}/environ", "rb") as f:
+                if b"\0HOME=" + scene.root.encode() + b"\0" in b"\0" + f.read():
+                    found.append(int(pid))
+        except OSError:
+            pass
+    return found
+
+
+def windows_one_dosbox_per_run(scene):
+    """Under Wine: the DOS commands of a PRJMAINT run share one DOSBox, and
+    each runs as if alone: its own standard input and exit code, the
+    current folder a fresh DOSBox gives (a program that changed it does not
+    move the next), and a file a host command made meanwhile is seen; with
+    one DOSBox per command, the same outputs and files."""
+    for name in ("TAILEXIT.COM", "COPYFILE.EXE", "READLINE.COM", "GOTODIR.COM"):
+        scene.program(name)
+    os.makedirs(os.path.join(scene.work, "SUB"))
+    scene.write("P.MAK", b"T:\r\n  READLINE\r\n  -READLINE\r\n  GOTODIR SUB\r\n  -TAILEXIT 7 seven\r\n"
+                         b"  echo host>HOST.TXT\r\n  COPYFILE HOST.TXT COPY.TXT\r\n  -GOTODIR NOWHERE\r\n"
+                         b"  TAILEXIT 0 last\r\n")
+    results = {}
+    for mode, extra, starts in (("shared", {"DOSRUN_ONE_PER_COMMAND": "0"}, 1), ("one per command", {"DOSRUN_ONE_PER_COMMAND": "1"}, 7)):
+        work = scene.work + "-" + mode.replace(" ", "-")
+        shutil.copytree(scene.work, work)
+        counting, log = scene.counted_starts(mode.replace(" ", "-") + ".log")
+        run = subprocess.run(scene.command([scene.tool("prjmaint"), "P.MAK"]), cwd=work, input=b"the answer\r\n",
+                             env={**scene.env, **extra, **counting}, capture_output=True, timeout=LIMIT,
+                             start_new_session=True)
+        out = run.stdout
+        results[mode] = (run.returncode, out, run.stderr, files_of(work))
+        check(run.returncode == 0, f"{mode}: exit code {run.returncode}: {out!r} {run.stderr!r}")
+        check(scene.starts(log) == starts, f"{mode}: DOSBox started {scene.starts(log)} times, not {starts}")
+        check(b"\r\nREADLINE\r\nLine: [the answer]\r\n\r\n-READLINE\r\nLine: []\r\n\r\nGOTODIR SUB\r\n\r\n"
+              b"-TAILEXIT 7 seven\r\n 7 seven\r\n" in out, f"{mode}: stdout {out!r}")
+        check(out.endswith(b"COPYFILE HOST.TXT COPY.TXT\r\nCopied\r\n\r\n-GOTODIR NOWHERE\r\n\r\n"
+                           b"TAILEXIT 0 last\r\n 0 last\r\n\r\n"), f"{mode}: stdout {out!r}")
+        with open(os.path.join(work, "HOST.TXT"), "rb") as f, open(os.path.join(work, "COPY.TXT"), "rb") as g:
+            check(f.read() == g.read(), f"{mode}: COPY.TXT is not a copy of HOST.TXT")
+    check(results["shared"] == results["one per command"],
+          f"the two ways differ: {results['shared']!r} {results['one per command']!r}")
+    scene.check_clean()
+
+
+def windows_hang_fails_alone(scene):
+    """Under Wine: a DOS command over its time limit stops the run's DOSBox
+    and fails alone; the next command starts another."""
+    scene.program("FOREVER.COM")
+    scene.program("TAILEXIT.COM")
+    scene.write("P.MAK", b"T:\r\n  TAILEXIT 0 before\r\n  -FOREVER\r\n  TAILEXIT 0 after\r\n  FOREVER\r\n"
+                         b"  TAILEXIT 0 never\r\n")
+    counting, log = scene.counted_starts("starts.log")
+    run = scene.run([scene.tool("prjmaint"), "P.MAK"], env={"DOSRUN_TIMEOUT": "2", **counting})
+    out = run.stdout
+    check(run.returncode != 0, "the run went on after the time limit")
+    check(b"TAILEXIT 0 before\r\n 0 before\r\n\r\n-FOREVER\r\n" in out and b"TAILEXIT 0 after\r\n 0 after\r\n" in out
+          and b"never" not in out, f"stdout {out!r}")
+    check(run.stderr.count(b"did not end within 2 seconds") == 3, f"stderr {run.stderr!r}")
+    check(scene.starts(log) == (4 if scene.one_per_command else 2), f"DOSBox started {scene.starts(log)} times")
+    scene.check_clean()
+
+
+def windows_interrupted_build(scene):
+    """Under Wine: Ctrl-C to PRJMAINT while a later DOS command of a build
+    runs ends that command alone ("-" ignores it); Ctrl-C while a host
+    program runs between two DOS commands ends that program and the build.
+    Neither leaves DOSBox or a temporary file behind; PRJMAINT killed
+    outright leaves its folder, which the next run removes."""
+    scene.program("FOREVER.COM")
+    scene.program("TAILEXIT.COM")
+    scene.write("P.MAK", b"T:\r\n  TAILEXIT 0 before\r\n  -FOREVER\r\n  TAILEXIT 0 after\r\n")
+    child = scene.start([scene.tool("prjmaint"), "P.MAK"])
+    scene.wait_for_command(b"FOREVER")
+    for pid in windows_processes(scene, b"prjmaint.exe"):
+        os.kill(pid, signal.SIGINT)
+    out, err = child.communicate(timeout=LIMIT)
+    check(child.returncode == 0 and b" 0 before\r\n\r\n-FOREVER\r\n" in out
+          and out.endswith(b"TAILEXIT 0 after\r\n 0 after\r\n\r\n"), f"in a job: exit code {child.returncode}: {out!r} {err!r}")
+    scene.check_clean()
+
+    scene.program("wait_seconds.exe")
+    scene.write("P.MAK", b"T:\r\n  TAILEXIT 0 before\r\n  wait_seconds 60\r\n  TAILEXIT 0 after\r\n")
+    child = scene.start([scene.tool("prjmaint"), "P.MAK"])
+    deadline = time.monotonic() + LIMIT
+    while not windows_processes(scene, b"wait_seconds.exe") and time.monotonic() < deadline:
+        time.sleep(0.05)
+    check(scene.one_per_command or scene.dosbox_processes(), "between commands: no DOSBox kept for the run")
+    time.sleep(1.0)
+    # As the console does: to every program of it, but not DOSBox, which
+    # runs in a process group of its own.
+    for pid in windows_processes(scene, b"wait_seconds.exe") + windows_processes(scene, b"prjmaint.exe"):
+        os.kill(pid, signal.SIGINT)
+    out, err = child.communicate(timeout=LIMIT)
+    check(child.returncode != 0 and b" 0 before\r\n" in out and b"after" not in out,
+          f"between commands: exit code {child.returncode}: {out!r} {err!r}")
+    scene.check_clean()
+
+    # Killed outright (TerminateProcess; Wine's for a signal that ends a
+    # program): DOSBox ends with PRJMAINT's job object, and the next run
+    # removes the folder it left.
+    child = scene.start([scene.tool("prjmaint"), "P.MAK"])
+    deadline = time.monotonic() + LIMIT
+    while not windows_processes(scene, b"wait_seconds.exe") and time.monotonic() < deadline:
+        time.sleep(0.05)
+    for pid in windows_processes(scene, b"prjmaint.exe"):
+        os.kill(pid, signal.SIGTERM)
+    # The program it ran keeps the output open.
+    for pid in windows_processes(scene, b"wait_seconds.exe"):
+        os.kill(pid, signal.SIGKILL)
+    child.communicate(timeout=LIMIT)
+    check(scene.one_per_command or os.listdir(scene.tmp), "killed outright: no folder was left (is it watched now?)")
+    run = scene.run([scene.tool("dosrun"), "TAILEXIT", "0", "next"])
+    check(run.returncode == 0 and run.stdout == b" 0 next\r\n", f"next run: {run.returncode} {run.stdout!r}")
+    scene.check_clean()
+
+
 SCENARIOS = {f.__name__: f for f in (dates, second_run, time_limit, ctrl_c, terminate, prjmaint_ctrl_c,
                                      idle_input, example_build, every_byte, nested_calls, prjmaint_time_limit,
                                      as_if_alone, hang_fails_alone, prjmaint_stopped_mid_build,
                                      prjmaint_ended_between_commands, programs_from_two_folders,
                                      windows_program, windows_time_limit, windows_not_started, windows_ctrl_c,
-                                     windows_batch_and_input)}
+                                     windows_batch_and_input, windows_one_dosbox_per_run,
+                                     windows_hang_fails_alone, windows_interrupted_build)}
 
 
 def main():
@@ -599,7 +749,8 @@ def main():
     needs = [os.path.join(options.helpers, name)
              for name in ("TAILEXIT.COM", "COPYFILE.EXE", "FOREVER.COM", "ZEROWRIT.COM")]
     if options.emulator:
-        needs += [os.path.join(options.helpers, name) for name in ("with_env.exe", "dosbox-wine-launcher.exe")]
+        needs += [os.path.join(options.helpers, name)
+                  for name in ("with_env.exe", "dosbox-wine-launcher.exe", "wait_seconds.exe")]
     missing = [path for path in needs if not os.path.exists(path)]
     if not os.environ.get("DOSBOX") and not shutil.which("dosbox", path="/usr/bin:/bin"):
         missing.append("dosbox")

@@ -8,6 +8,8 @@
 // DOSBox with the host's own calls; DOSBox is killed when it ends.
 //
 //   dosbox-wine-launcher -conf WINDOWS_PATH [DOSBox's other arguments]
+//
+// With QB_LAUNCH_LOG (a Windows path), each start adds a line to that file.
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
@@ -75,6 +77,9 @@ bool TranslateSettings(const std::string& from, const std::string& to) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A test counts the DOSBoxes a run starts: one line each in this file.
+  if (const char* log = std::getenv("QB_LAUNCH_LOG"); log != nullptr && *log != '\0')
+    std::ofstream(log, std::ios::binary | std::ios::app) << "started\n";
   std::string dosbox = "/usr/bin/dosbox";
   if (const char* named = std::getenv("QB_HOST_DOSBOX"); named != nullptr && *named != '\0') dosbox = named;
   std::vector<std::string> arguments = {dosbox};
