@@ -2,7 +2,7 @@
 // which host folders become which drives, the DOS name of the program, the
 // batch files that run it with its standard input and output redirected and
 // catch its exit code, and DOSBox's settings. Internal to the DOSBox runner;
-// the run itself is in dosbox_posix.cpp.
+// the run itself is in dosbox_commands.cpp.
 #pragma once
 #include <string>
 #include <string_view>

@@ -34,7 +34,10 @@ int CodePageNumber(std::string_view name) {
 
 std::string DosCodePages() {
   std::string list;
-  for (const int number : kDosCodePages) list += (list.empty() ? "" : ", ") + std::to_string(number);
+  for (const int number : kDosCodePages) {
+    if (!list.empty()) list += ", ";
+    list += std::to_string(number);
+  }
   return list;
 }
 

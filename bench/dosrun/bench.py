@@ -13,8 +13,12 @@ Figures printed:
      command (DOSRUN_ONE_PER_COMMAND=1): medians, their ratio (goal: at most
      0.2), and what each command costs beyond the one DOSBox start of the
      bare run (goal: under 0.1 s).
+  3. With --windows WINDOWS_BUILD_DIR: the same builds with the Windows
+     PRJMAINT under Wine (its own prefix in WINDOWS_BUILD_DIR/wineprefix),
+     DOSBox started through the tests' launcher, one DOSBox for the run
+     against one per command, and what each command after the first costs.
 
-usage: bench.py [--bin BUILD_DIR] [--runs N] [--dosbox PATH]
+usage: bench.py [--bin BUILD_DIR] [--runs N] [--dosbox PATH] [--windows WINDOWS_BUILD_DIR]
 BUILD_DIR holds prjmaint/prjmaint and dosrun/dosrun (default build/release;
 build it with cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release &&
 cmake --build build/release). TAILEXIT.COM is assembled with nasm from
@@ -68,11 +72,43 @@ def timed(args, cwd, env):
     return elapsed, run
 
 
+def windows_builds(build, work, dosbox):
+    """The builds through the Windows PRJMAINT under Wine, both ways."""
+    prjmaint = os.path.join(build, "prjmaint", "prjmaint.exe")
+    launcher = os.path.join(build, "tests", "helpers", "dosbox-wine-launcher.exe")
+    for needed in (prjmaint, launcher, shutil.which("wine")):
+        if not needed or not os.path.exists(needed):
+            sys.exit(f"missing for --windows: {needed or 'wine'}")
+    env = dict(os.environ, WINEDEBUG="-all", WINEPREFIX=os.path.join(build, "wineprefix"),
+               DOSBOX="Z:" + launcher.replace("/", "\\"), QB_HOST_DOSBOX=dosbox)
+    one_per_command = dict(env, DOSRUN_ONE_PER_COMMAND="1")
+    # Wine's server kept running: otherwise each run pays its start (about
+    # 2 s), which a Windows program on Windows does not.
+    subprocess.run(["wineserver", "-p"], env=env, check=False)
+    timed(["wine", prjmaint, "ONE.MAK"], work, env)
+    single = statistics.median(timed(["wine", prjmaint, "ONE.MAK"], work, env)[0] for _ in range(3))
+    print(f"Under Wine (the Windows PRJMAINT, DOSBox through the tests' launcher): one command, median {single:.3f} s")
+    for count in BUILD_SIZES:
+        builds = {"shared": [], "one": []}
+        for _ in range(3):
+            for name, run_env in (("shared", env), ("one", one_per_command)):
+                elapsed, run = timed(["wine", prjmaint, f"B{count}.MAK"], work, run_env)
+                if run.returncode != 0 or run.stdout.count(b"\n 0 command ") != count:
+                    sys.exit(f"the {count}-command build under Wine failed: {run.stdout!r} {run.stderr!r}")
+                builds[name].append(elapsed)
+        shared, one = statistics.median(builds["shared"]), statistics.median(builds["one"])
+        print(f"  a {count}-command build: one DOSBox for the run: median {shared:.3f} s; one per command: "
+              f"median {one:.3f} s; ratio {shared / one:.3f} (goal: at most 0.2); "
+              f"{(shared - single) / (count - 1):.4f} s for each command after the first (goal: under 0.1)")
+    subprocess.run(["wineserver", "-k"], env=env, check=False)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--bin", default=os.path.join(ROOT, "build", "release"))
     parser.add_argument("--runs", type=int, default=9)
     parser.add_argument("--dosbox", default=shutil.which("dosbox") or "")
+    parser.add_argument("--windows", help="the Windows build to measure under Wine as well")
     options = parser.parse_args()
     options.bin = os.path.abspath(options.bin)
     prjmaint = os.path.join(options.bin, "prjmaint", "prjmaint")
@@ -135,6 +171,8 @@ def main():
             print(f"  one DOSBox / one per command: {shared / one:.3f}   (goal: at most 0.2); "
                   f"{(shared - bare_median) / count:.4f} s a command beyond one bare DOSBox run "
                   f"(goal: under 0.1)")
+        if options.windows:
+            windows_builds(os.path.abspath(options.windows), work, options.dosbox)
         return 0
     finally:
         shutil.rmtree(work, ignore_errors=True)
