@@ -242,6 +242,82 @@ TEST_F(WindowsHost, APrivateFolderIsNewEachTimeAndRemovedWhole) {
   EXPECT_EQ(host::KindOf(folder), host::PathKind::Missing);
 }
 
+// A folder that a run killed outright left ("dosrun.PID.N" of a process
+// that is gone) is removed when the next run makes one; those of running
+// processes, this one's own and other names stay.
+TEST_F(WindowsHost, FoldersOfRunsThatAreGoneAreRemovedByTheNext) {
+  namespace host = dos::host;
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION ended{};
+  std::string line = "cmd.exe /c exit 0";
+  ASSERT_TRUE(CreateProcessA(CmdExe().c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                             &ended));
+  WaitForSingleObject(ended.hProcess, INFINITE);
+  CloseHandle(ended.hThread);
+  CloseHandle(ended.hProcess);
+  PROCESS_INFORMATION running{};
+  line = "cmd.exe /c ping -n 60 127.0.0.1 >NUL";
+  ASSERT_TRUE(CreateProcessA(CmdExe().c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                             &running));
+  const auto name = [](DWORD id) { return "dosrun." + std::to_string(id) + ".12340"; };
+  const std::string gone = Dir() + "\\" + name(ended.dwProcessId);
+  const std::vector<std::string> kept = {Dir() + "\\" + name(running.dwProcessId),
+                                         Dir() + "\\" + name(GetCurrentProcessId()), Dir() + "\\dosrun.x.1",
+                                         Dir() + "\\other." + std::to_string(ended.dwProcessId) + ".1"};
+  for (const std::string& folder : kept) ASSERT_EQ(host::MakeFolder(folder), 0) << folder;
+  ASSERT_EQ(host::MakeFolder(gone), 0);
+  ASSERT_EQ(host::MakeFolder(gone + "\\drive"), 0);
+  WriteHostFile(gone + "\\drive\\OUT", "x");
+
+  std::string failure;
+  const std::string made = host::MakePrivateFolder(Dir(), failure);
+  ASSERT_NE(made, "") << failure;
+  EXPECT_EQ(host::KindOf(gone), host::PathKind::Missing);
+  for (const std::string& folder : kept) EXPECT_EQ(host::KindOf(folder), host::PathKind::Directory) << folder;
+  TerminateProcess(running.hProcess, 1);
+  WaitForSingleObject(running.hProcess, INFINITE);
+  CloseHandle(running.hThread);
+  CloseHandle(running.hProcess);
+}
+
+// A program that ends by Ctrl-C (RaiseInterrupt) removes the folder of the
+// child tied to it, which holds a file open there (Windows removes that
+// only once the child has ended; Wine does at once, so the order is not
+// seen here).
+TEST_F(WindowsHost, AnInterruptEndsATiedChildAndRemovesItsFolder) {
+  namespace host = dos::host;
+  // The death test's child runs this test again from its start: it finds
+  // the folder made here through the variable it inherits.
+  char named[MAX_PATH] = {};
+  if (GetEnvironmentVariableA("QB_TIED_FOLDER", named, MAX_PATH) == 0) {
+    std::string failure;
+    const std::string made = host::MakePrivateFolder(Dir(), failure);
+    ASSERT_NE(made, "") << failure;
+    SetEnvironmentVariableA("QB_TIED_FOLDER", made.c_str());
+    lstrcpynA(named, made.c_str(), MAX_PATH);
+  }
+  const std::string folder = named;
+  char root[MAX_PATH] = {};
+  GetEnvironmentVariableA("SystemRoot", root, MAX_PATH);
+  const std::vector<std::string> environment = {std::string("SystemRoot=") + root};
+  EXPECT_EXIT(
+      {
+        host::Background child;
+        std::string why;
+        if (!host::StartBackground(CmdExe(), {"/c", "ping -n 60 127.0.0.1 >" + folder + "\\OUT"}, environment,
+                                   folder + "\\LOG", child, why))
+          std::exit(3);
+        for (int waited = 0; waited < 10000 && host::KindOf(folder + "\\OUT") != host::PathKind::File; waited += 10)
+          host::Pause(10);
+        host::TieToProgram(child, folder);
+        host::RaiseInterrupt();
+      },
+      [](int code) { return static_cast<unsigned>(code) == 0xC000013AU; }, "");
+  SetEnvironmentVariableA("QB_TIED_FOLDER", nullptr);
+  EXPECT_EQ(host::KindOf(folder), host::PathKind::Missing);
+}
+
 TEST_F(WindowsHost, FileDatesAreLastWriteTimesAsDosKeepsThem) {
   WriteHostFile("OLD.TXT", "");
   WriteHostFile("ODD.TXT", "");
