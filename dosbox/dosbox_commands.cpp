@@ -183,13 +183,16 @@ class SharedDosbox {
     return {};
   }
   void StopDosbox() {
-    if (started_) host::Stop(child_, dosbox::StopGraceMilliseconds());
+    if (!started_) return;
+    // Untied first: a handler that ends the program meanwhile (on another
+    // thread, on Windows) then leaves this DOSBox to this one alone.
+    host::UntieFromProgram(Root());
+    host::Stop(child_, dosbox::StopGraceMilliseconds());
     started_ = false;
   }
   // Stops DOSBox and removes the folder.
   void Close() {
     StopDosbox();
-    if (folder_ != nullptr) host::UntieFromProgram(Root());
     folder_.reset();
   }
   // What the last command left behind is removed, and what it changed in
