@@ -70,14 +70,20 @@ bool IsDosProgram(std::string_view programFile) {
   return g_dosRunner.isDosProgram != nullptr && g_dosRunner.isDosProgram(programFile);
 }
 
-// The result word of a run of a DOS program, as a started program's would be.
-uint16_t RunDos(const DosCommand& command) {
+// The result word of a run of a DOS program or line, as a started
+// program's would be.
+template <typename Runner>
+uint16_t RunDosWith(Runner runner) {
   return AsChild([&] {
-    DosRunResult run = g_dosRunner.run(command);
+    DosRunResult run = runner();
     g_runProblem = std::move(run.problem);
     g_runEnding = std::move(run.ending);
     return run.result;
   });
+}
+
+uint16_t RunDos(const DosCommand& command) {
+  return RunDosWith([&] { return g_dosRunner.run(command); });
 }
 
 // The command processor named without a folder is looked for along PATH,
@@ -300,6 +306,17 @@ uint16_t RunCommandProcessor(std::string_view tail, std::initializer_list<Insert
   if (style == QuoteStyle::Cmd && commandLine) {
     const size_t start = line.size() > 3 && line[2] == ' ' ? 3 : 2;
     if (start < line.size() && line[start] == '"') line = line.substr(0, start) + '"' + line.substr(start) + '"';
+  }
+  // A line for DOSRUN runs as DOSRUN would run it, but in the DOSBox that
+  // this program's DOS commands share, rather than in one started for it;
+  // it still takes a DOSRUN that can be started.
+  if (commandLine && g_dosRunner.runDosrunLine != nullptr && ProcessorKind(processor) == "DOSRUN" &&
+      names::Resolve(processor).kind == names::Resolved::Kind::Path &&
+      host::IsExecutableFile(names::Resolve(processor).path)) {
+    std::string_view dosrunText = std::string_view(line).substr(2);
+    if (!dosrunText.empty() && dosrunText[0] == ' ') dosrunText.remove_prefix(1);
+    if (dosrunText.find_first_not_of(" \t") != std::string_view::npos)
+      return RunDosWith([&] { return g_dosRunner.runDosrunLine(dosrunText); });
   }
   return Start(processor, line, StartAs::CommandProcessor);
 }

@@ -116,6 +116,9 @@ struct DosRunResult {
 struct DosRunner {
   bool (*isDosProgram)(std::string_view programFile) = nullptr;
   DosRunResult (*run)(const DosCommand& command) = nullptr;
+  // A "/C" line for COMSPEC=dosrun (the text after "/C "), run as that
+  // program would run it; null: dosrun is started for it.
+  DosRunResult (*runDosrunLine)(std::string_view text) = nullptr;
 };
 void SetDosRunner(const DosRunner& runner);
 

@@ -4,6 +4,7 @@
 // Offers: OutcomeExitCode, OutcomeMessage, OutcomeEnding, Runner.
 #include "common/dos_names.h"
 #include "common/host.h"
+#include "dosbox/command_line.h"
 #include "dosbox/dosbox.h"
 
 namespace dos {
@@ -83,6 +84,6 @@ bool IsInterruptKey(int signal) { return host::IsInterruptKey(signal); }
 
 void EndBySignal(int signal) { host::EndBySignal(signal); }
 
-DosRunner Runner() { return {IsDosExecutable, RunForLibrary}; }
+DosRunner Runner() { return {IsDosExecutable, RunForLibrary, RunLineAsDosrun}; }
 
 }  // namespace dos

@@ -7,10 +7,14 @@
 #include "common/console.h"
 #include "common/help.h"
 #include "common/system.h"
+#include "dosbox/command_line.h"
+#include "dosbox/program_search.h"
 #include "invocation.h"
-#include "program_search.h"
 
 namespace dosrun {
+
+using dos::ExtensionOf;
+using dos::FindProgramFile;
 
 namespace {
 
@@ -69,37 +73,7 @@ bool PrepareCommand(RunState& state, std::string& message, int& exitCode) {
     }
     return true;
   }
-
-  // A command line: its first word may name a batch file or a DOS program
-  // that the host must make reachable; everything else is DOSBox's to read.
-  // A word that is neither its command nor a file found here ends the run
-  // before DOSBox starts, as DOS would end the line with "Bad command or
-  // file name".
-  state.shownName = invocation.tail;
-  const std::string& text = invocation.tail;
-  const std::string word = FirstCommandWord(text);
-  const size_t at = text.find(word);
-  std::string rest = text.substr(at + word.size());
-  if (!rest.empty() && (rest[0] == ' ' || rest[0] == '\t')) rest.erase(0, 1);
-  const bool internal = IsInternalCommand(word);
-  const std::string file = internal ? std::string() : FindProgramFile(word, false);
-  if (!file.empty() && ExtensionOf(file) == ".BAT") {
-    command = {dos::DosCommandKind::Batch, file, rest};
-  } else if (!file.empty() && dos::IsDosExecutable(file)) {
-    command = {dos::DosCommandKind::CommandLine, file, rest};
-  } else if (!file.empty()) {
-    message = "dosrun: " + dos::NameOnDisk(file) + " is not a DOS program";
-    exitCode = kExitNotStarted;
-    return false;
-  } else if (internal) {
-    command = {dos::DosCommandKind::CommandLine, "", text};
-  } else {
-    message = "dosrun: " + word + ": no such command, DOS program or batch file" +
-              (IsOnHostPath(word) ? " (one of that name is on this host's PATH, which DOSBox does not search)" : "");
-    exitCode = kExitNotFound;
-    return false;
-  }
-  return true;
+  return dos::PrepareCommandLine(invocation.tail, command, state.shownName, message, exitCode);
 }
 
 int ExitCodeOf(const RunState& state, const dos::DosRunOutcome& outcome, std::string& message) {

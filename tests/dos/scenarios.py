@@ -603,6 +603,55 @@ def windows_batch_and_input(scene):
     scene.check_clean()
 
 
+def comspec_dosrun_lines(scene):
+    """With COMSPEC=dosrun, PRJMAINT runs the lines it would hand to dosrun
+    in the run's one DOSBox, each as dosrun would run it alone: what a line
+    changes (a variable, the folder) does not reach the next, each gets its
+    own standard input and exit code, and a word that is no command stops
+    the build with dosrun's message; the same outputs with one DOSBox per
+    command."""
+    for name in ("TAILEXIT.COM", "READLINE.COM"):
+        scene.program(name)
+    os.makedirs(os.path.join(scene.work, "SUB"))
+    scene.write("A.TXT", b"a\r\n")
+    scene.write("SUB/IN.TXT", b"in\r\n")
+    scene.write("P.MAK", b"T:\r\n  READLINE\r\n  -READLINE\r\n  copy A.TXT B.TXT\r\n  SET FOO=left\r\n  cd SUB\r\n"
+                         b"  set\r\n  dir /b\r\n  -TAILEXIT 3 three\r\n  del B.TXT\r\n  COPPY A.TXT C.TXT\r\n"
+                         b"  echo never\r\n")
+    dosrun = scene.tool("dosrun")
+    comspec = {"QBENV_SET_COMSPEC": windows_name(dosrun)} if scene.emulator else {"COMSPEC": dosrun}
+    results = {}
+    for mode, extra, starts in (("shared", {"DOSRUN_ONE_PER_COMMAND": "0"}, 1),
+                                ("one per command", {"DOSRUN_ONE_PER_COMMAND": "1"}, 9)):
+        work = scene.work + "-" + mode.replace(" ", "-")
+        shutil.copytree(scene.work, work)
+        counting, log = scene.counted_starts(mode.replace(" ", "-") + ".log")
+        run = subprocess.run(scene.command([scene.tool("prjmaint"), "P.MAK"]), cwd=work, input=b"the answer\r\n",
+                             env={**scene.env, **comspec, **extra, **counting}, capture_output=True,
+                             timeout=LIMIT, start_new_session=True)
+        out, err = run.stdout, run.stderr
+        results[mode] = (run.returncode, out, err, files_of(work))
+        nl = b"\r\n" if scene.emulator else b"\n"
+        check(run.returncode == 1, f"{mode}: exit code {run.returncode}: {out!r} {err!r}")
+        check(scene.starts(log) == starts, f"{mode}: DOSBox started {scene.starts(log)} times, not {starts}")
+        for seen in (b"READLINE" + nl + b"Line: [the answer]\r\n" + nl + b"-READLINE" + nl + b"Line: []\r\n",
+                     b"copy A.TXT B.TXT" + nl + b" A.TXT\r\n   1 File(s) copied.\r\n",
+                     b"set" + nl + b"PATH=Z:\\\r\nCOMSPEC=Z:\\COMMAND.COM\r\n",
+                     b"-TAILEXIT 3 three" + nl + b" 3 three\r\n"):
+            check(seen in out, f"{mode}: {seen!r} not in {out!r}")
+        # Neither the variable nor the folder of a line before reaches the next.
+        listing = out[out.find(b"dir /b" + nl):out.find(b"-TAILEXIT")]
+        check(b"\nFOO=left" not in out and b"P.MAK\r\n" in listing and b"IN.TXT" not in listing,
+              f"{mode}: a line saw what one before it left: {out!r}")
+        check(b"never" not in out and err == b"dosrun: COPPY: no such command, DOS program or batch file" + nl +
+              b"prjmaint: command failed with exit code 127: COPPY A.TXT C.TXT" + nl, f"{mode}: stderr {err!r}")
+        check(sorted(os.listdir(work)) == ["A.TXT", "P.MAK", "READLINE.COM", "SUB", "TAILEXIT.COM"],
+              f"{mode}: files {sorted(os.listdir(work))}")
+    check(results["shared"] == results["one per command"],
+          f"the two ways differ: {results['shared']!r} {results['one per command']!r}")
+    scene.check_clean()
+
+
 def windows_processes(scene, name):
     """The Wine processes of the scene (their HOME is its folder) that run
     the named program, not the helper that started it. Wine starts every
@@ -733,7 +782,7 @@ SCENARIOS = {f.__name__: f for f in (dates, second_run, time_limit, ctrl_c, term
                                      prjmaint_ended_between_commands, programs_from_two_folders,
                                      windows_program, windows_time_limit, windows_not_started, windows_ctrl_c,
                                      windows_batch_and_input, windows_one_dosbox_per_run,
-                                     windows_hang_fails_alone, windows_interrupted_build)}
+                                     windows_hang_fails_alone, windows_interrupted_build, comspec_dosrun_lines)}
 
 
 def main():

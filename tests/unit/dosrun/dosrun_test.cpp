@@ -10,12 +10,16 @@
 #include <string>
 
 #include "../common/fixture.h"
+#include "dosbox/program_search.h"
 #include "driver.h"
 #include "invocation.h"
-#include "program_search.h"
 
 namespace dosrun {
 namespace {
+
+using dos::FindProgramFile;
+using dos::FirstCommandWord;
+using dos::IsInternalCommand;
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "program_search.h"
+#include "dosbox/program_search.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,7 +7,7 @@
 #include "common/system.h"
 #include "common/text.h"
 
-namespace dosrun {
+namespace dos {
 
 namespace {
 
@@ -33,11 +33,11 @@ bool HasFolder(std::string_view name) { return name.find_first_of("/\\:") != std
 std::string FindIn(const std::string& folder, std::string_view name) {
   if (!ExtensionOf(name).empty()) {
     std::string candidate = folder + std::string(name);
-    return dos::FileExists(candidate) ? candidate : std::string();
+    return FileExists(candidate) ? candidate : std::string();
   }
   for (std::string_view extension : kProgramExtensions) {
     std::string candidate = folder + std::string(name) + std::string(extension);
-    if (dos::FileExists(candidate)) return candidate;
+    if (FileExists(candidate)) return candidate;
   }
   return {};
 }
@@ -47,15 +47,15 @@ std::string FindIn(const std::string& folder, std::string_view name) {
 std::string ExtensionOf(std::string_view name) {
   const size_t dot = name.rfind('.');
   if (dot == std::string_view::npos || name.find_first_of("/\\:", dot) != std::string_view::npos) return {};
-  return dos::UpperCase(name.substr(dot));
+  return UpperCase(name.substr(dot));
 }
 
 bool IsInternalCommand(std::string_view word) {
   // A drive by itself ("A:") is a change of drive.
   if (word.size() == 2 && word[1] == ':' && std::isalpha(static_cast<unsigned char>(word[0]))) return true;
   // A name on DOSBox's own drive.
-  if (word.size() > 2 && dos::UpperCase(word.substr(0, 2)) == "Z:") return true;
-  const std::string upper = dos::UpperCase(word.substr(0, word.find_first_of(kNameEnds)));
+  if (word.size() > 2 && UpperCase(word.substr(0, 2)) == "Z:") return true;
+  const std::string upper = UpperCase(word.substr(0, word.find_first_of(kNameEnds)));
   return std::find(std::begin(kInternalCommands), std::end(kInternalCommands), upper) !=
          std::end(kInternalCommands);
 }
@@ -69,15 +69,15 @@ std::string FirstCommandWord(std::string_view line) {
 
 bool IsOnHostPath(std::string_view word) {
   if (word.empty() || HasFolder(word)) return false;
-  const std::string path = dos::EnvironmentValue("PATH");
-  const std::string_view separator = dos::PathListSeparator();
+  const std::string path = EnvironmentValue("PATH");
+  const std::string_view separator = PathListSeparator();
   for (size_t from = 0; from <= path.size();) {
     const size_t end = std::min(path.find(separator, from), path.size());
     std::string folder = path.substr(from, end - from);
     from = end + separator.size();
     if (folder.empty()) continue;
     if (folder.back() != '/' && folder.back() != '\\') folder += '/';
-    if (dos::FileExists(folder + std::string(word))) return true;
+    if (FileExists(folder + std::string(word))) return true;
   }
   return false;
 }
@@ -86,8 +86,8 @@ std::string FindProgramFile(std::string_view name, bool alongPath) {
   if (name.empty() || name.find_first_of("*?") != std::string_view::npos) return {};
   std::string found = FindIn("", name);
   if (!found.empty() || HasFolder(name) || !alongPath) return found;
-  const std::string path = dos::EnvironmentValue("PATH");
-  const std::string_view separator = dos::PathListSeparator();
+  const std::string path = EnvironmentValue("PATH");
+  const std::string_view separator = PathListSeparator();
   size_t from = 0;
   while (from <= path.size()) {
     const size_t end = std::min(path.find(separator, from), path.size());
@@ -103,4 +103,4 @@ std::string FindProgramFile(std::string_view name, bool alongPath) {
   return {};
 }
 
-}  // namespace dosrun
+}  // namespace dos

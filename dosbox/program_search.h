@@ -1,10 +1,12 @@
 // Where the file is that a program name stands for: .COM, .EXE and .BAT are
-// tried in this order for a name without extension, as DOS tries them.
+// tried in this order for a name without extension, as DOS tries them; and
+// what the first word of a line for DOSBox's command processor is. DOSRUN
+// uses it, and so does PRJMAINT for a line it hands to COMSPEC=dosrun.
 #pragma once
 #include <string>
 #include <string_view>
 
-namespace dosrun {
+namespace dos {
 
 // The DOS name of the file: a name with a folder or drive is looked for
 // there alone; any other in the current folder, then, when alongPath is set,
@@ -27,4 +29,4 @@ bool IsOnHostPath(std::string_view word);
 // The extension of the last component with its dot, in upper case, or "".
 std::string ExtensionOf(std::string_view name);
 
-}  // namespace dosrun
+}  // namespace dos
