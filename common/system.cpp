@@ -310,12 +310,12 @@ uint16_t RunCommandProcessor(std::string_view tail, std::initializer_list<Insert
   // A line for DOSRUN runs as DOSRUN would run it, but in the DOSBox that
   // this program's DOS commands share, rather than in one started for it;
   // it still takes a DOSRUN that can be started.
-  if (commandLine && g_dosRunner.runDosrunLine != nullptr && ProcessorKind(processor) == "DOSRUN" &&
-      names::Resolve(processor).kind == names::Resolved::Kind::Path &&
-      host::IsExecutableFile(names::Resolve(processor).path)) {
+  if (commandLine && g_dosRunner.runDosrunLine != nullptr && ProcessorKind(processor) == "DOSRUN") {
+    const names::Resolved dosrun = names::Resolve(processor);
     std::string_view dosrunText = std::string_view(line).substr(2);
     if (!dosrunText.empty() && dosrunText[0] == ' ') dosrunText.remove_prefix(1);
-    if (dosrunText.find_first_not_of(" \t") != std::string_view::npos)
+    if (dosrun.kind == names::Resolved::Kind::Path && host::IsExecutableFile(dosrun.path) &&
+        dosrunText.find_first_not_of(" \t") != std::string_view::npos)
       return RunDosWith([&] { return g_dosRunner.runDosrunLine(dosrunText); });
   }
   return Start(processor, line, StartAs::CommandProcessor);
