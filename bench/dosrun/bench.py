@@ -12,7 +12,8 @@ Figures printed:
      DOSBox once for the run, against the same builds with one DOSBox per
      command (DOSRUN_ONE_PER_COMMAND=1): medians, their ratio (goal: at most
      0.2), and what each command costs beyond the one DOSBox start of the
-     bare run (goal: under 0.1 s).
+     bare run (goal: under 0.1 s); and 10 COPY lines through COMSPEC=dosrun
+     both ways.
   3. With --windows WINDOWS_BUILD_DIR: the same builds with the Windows
      PRJMAINT under Wine (its own prefix in WINDOWS_BUILD_DIR/wineprefix),
      DOSBox started through the tests' launcher, one DOSBox for the run
@@ -171,6 +172,23 @@ def main():
             print(f"  one DOSBox / one per command: {shared / one:.3f}   (goal: at most 0.2); "
                   f"{(shared - bare_median) / count:.4f} s a command beyond one bare DOSBox run "
                   f"(goal: under 0.1)")
+        # Lines for DOSBox's command processor through COMSPEC=dosrun, which
+        # PRJMAINT runs in the same one DOSBox.
+        with open(os.path.join(work, "A.TXT"), "wb") as f:
+            f.write(b"a\r\n")
+        with open(os.path.join(work, "C10.MAK"), "w", newline="") as f:
+            f.write("T:\r\n" + "".join(f"  copy A.TXT C{i}.TXT >NUL\r\n" for i in range(10)))
+        comspec = dict(env, COMSPEC=dosrun)
+        lines = {"shared": [], "one": []}
+        for _ in range(3):
+            for name, run_env in (("shared", comspec), ("one", dict(comspec, DOSRUN_ONE_PER_COMMAND="1"))):
+                elapsed, run = timed([prjmaint, "C10.MAK"], work, run_env)
+                if run.returncode != 0 or not all(os.path.exists(os.path.join(work, f"C{i}.TXT")) for i in range(10)):
+                    sys.exit(f"the COMSPEC=dosrun build failed: {run.stdout!r} {run.stderr!r}")
+                lines[name].append(elapsed)
+        shared, one = statistics.median(lines["shared"]), statistics.median(lines["one"])
+        print(f"10 COPY lines through COMSPEC=dosrun: one DOSBox for the run: median {shared:.3f} s; "
+              f"one DOSBox per command: median {one:.3f} s; ratio {shared / one:.3f}")
         if options.windows:
             windows_builds(os.path.abspath(options.windows), work, options.dosbox)
         return 0
