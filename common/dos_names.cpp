@@ -70,6 +70,7 @@ struct NameEntry {
   Reliance match;      // the folder's listing, when the last component was looked up in it
   bool durable = false;
   bool maybeFile = false;  // an entry that is no directory: a file when it leads to one
+  bool matched = false;    // the last component matched an entry of the listing in match
   bool isFile = false;     // what the look at path in period fileIn told
   std::string path;        // the host path
   size_t lastAt = 0;       // where the last component lies in the DOS name
@@ -415,6 +416,7 @@ NameEntry& NameOf(std::string_view dosName, const NameParts& parts) {
   entry.match = {};
   entry.durable = true;
   entry.maybeFile = false;
+  entry.matched = false;
   std::string_view name = parts.last;
   if (folder.found && !IsDotName(parts.last)) {
     ListingNode* node = CachedListing(folder.path, folder.foundIn);
@@ -425,6 +427,7 @@ NameEntry& NameOf(std::string_view dosName, const NameParts& parts) {
       if (const host::Entry* match = EntryFor(node->second, parts.last)) {
         name = match->name;
         entry.maybeFile = !match->isDirectory;
+        entry.matched = true;
       }
     }
   }
@@ -501,6 +504,7 @@ Resolved Resolve(std::string_view dosName) {
     result.directory = entry->folder->path;
     result.path = entry->path;
     result.lastComponent = dosName.substr(entry->lastAt, entry->lastSize);
+    result.absentFromListing = entry->match.listing != nullptr && !entry->matched;
     return result;
   }
   NameParts parts;

@@ -21,6 +21,10 @@ struct Resolved {
   bool directoryFound = false;  // every directory on the way exists
   std::string directory;     // host directory holding the last component
   std::string lastComponent; // the last component as given
+  // The last component is in no entry of its directory's listing, read or
+  // found unchanged since the cache last dropped what it knew: a look at
+  // the path could only say that it is not there.
+  bool absentFromListing = false;
 };
 
 Resolved Resolve(std::string_view dosName);

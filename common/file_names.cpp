@@ -21,7 +21,9 @@ bool FileExists(std::string_view name) {
   if (names::HasWildcards(name)) return false;
   const names::Resolved resolved = names::Resolve(name);
   bool exists = false;
-  if (resolved.kind == names::Resolved::Kind::Path && resolved.directoryFound)
+  // Only a look that fails is worth telling; a listing that lacks the name
+  // already said that it is not there.
+  if (resolved.kind == names::Resolved::Kind::Path && resolved.directoryFound && !resolved.absentFromListing)
     if (const int raw = host::LookAt(resolved.path, exists)) RecordError(raw);
   return false;
 }

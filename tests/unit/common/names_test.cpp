@@ -7,6 +7,7 @@
 #include <ctime>
 #include <string>
 
+#include "common/dos_names.h"
 #include "common/files.h"
 #include "fixture.h"
 
@@ -286,6 +287,30 @@ TEST_F(DosNames, DirectoryCacheSeesTheLibrarysOwnChanges) {
   EXPECT_TRUE(dos::FileExists("*.TMP"));
   dos::DosStamp stamp;
   EXPECT_FALSE(dos::FindFileStamp("DEAD.TMP", stamp));
+}
+
+// A name the cached listing of its directory lacks is known to be absent
+// without a look at its path; an outside change seen after the cache drops
+// what it knew is found again.
+TEST_F(DosNames, ANameAListingLacksIsAbsentWithoutALook) {
+  std::filesystem::create_directory("sub");
+  WriteHostFile("HERE.TXT", "x");
+  EXPECT_FALSE(dos::names::Resolve("MISSING.TXT").absentFromListing) << "no listing without the cache";
+  dos::UseDirectoryCache(true);
+  const struct {
+    const char* name;
+    bool absent;
+  } cases[] = {{"MISSING.TXT", true}, {"here.txt", false}, {"SUB", false}, {"SUB\\MISSING.TXT", true},
+               {"NODIR\\MISSING.TXT", false}};
+  for (const auto& c : cases) EXPECT_EQ(dos::names::Resolve(c.name).absentFromListing, c.absent) << c.name;
+  dos::RecordError(5);
+  EXPECT_FALSE(dos::FileExists("MISSING.TXT"));
+  EXPECT_EQ(dos::LastError(), 0);
+
+  WriteHostFile("missing.txt", "made by another program");
+  dos::names::DropCache();
+  EXPECT_TRUE(dos::FileExists("MISSING.TXT"));
+  EXPECT_FALSE(dos::names::Resolve("MISSING.TXT").absentFromListing);
 }
 
 class FileDates : public DosNames {
