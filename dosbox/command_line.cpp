@@ -1,8 +1,6 @@
-// Offers: PrepareCommandLine, RunLineAsDosrun.
+// Offers: PrepareCommandLine.
 #include "dosbox/command_line.h"
 
-#include "common/console.h"
-#include "common/host.h"
 #include "dosbox/program_search.h"
 
 namespace dos {
@@ -33,29 +31,6 @@ bool PrepareCommandLine(const std::string& text, DosCommand& command, std::strin
     return false;
   }
   return true;
-}
-
-DosRunResult RunLineAsDosrun(std::string_view text) {
-  DosRunResult run;
-  DosCommand command;
-  std::string shownName, message;
-  int exitCode = 0;
-  if (!PrepareCommandLine(std::string(text), command, shownName, message, exitCode)) {
-    WriteErrorLine(message);
-    run.result = static_cast<uint16_t>(exitCode);
-    return run;
-  }
-  const DosRunOutcome outcome = RunInSharedDosbox(command);
-  if (outcome.kind == DosRunOutcome::Kind::Interrupted) {
-    // DOSRUN would have died of the signal: Ctrl-C ends the line, as it
-    // ends a started program; anything else ends this program too.
-    if (!host::IsInterruptKey(outcome.signal)) host::EndBySignal(outcome.signal);
-    run.result = static_cast<uint16_t>(0x100 | (outcome.signal & 0xFF));
-    return run;
-  }
-  if (message = OutcomeMessage(outcome, shownName); !message.empty()) WriteErrorLine("dosrun: " + message);
-  run.result = static_cast<uint16_t>(OutcomeExitCode(outcome) & 0xFF);
-  return run;
 }
 
 }  // namespace dos

@@ -27,6 +27,17 @@ using dosbox::WriteNewFile;
 // A host path inside a run's folder.
 std::string In(const std::string& folder, const char* name) { return folder + host::kDirectorySeparator + name; }
 
+// The DOS_DRIVE_X folders that exist, as the plan takes them.
+std::vector<dosbox::Mount> MappedDrives() {
+  std::vector<dosbox::Mount> drives;
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    std::string value, folder;
+    if (!host::GetEnvironment(std::string("DOS_DRIVE_") + letter, value) || value.empty()) continue;
+    if (host::RealFolder(value, folder)) drives.push_back({letter, dosbox::PlanPathOf(folder)});
+  }
+  return drives;
+}
+
 // What a command needs before DOSBox runs it: the DOSBox, the request and
 // its plan; when it cannot run, not ready, and the outcome.
 struct Prepared {
@@ -60,7 +71,7 @@ Prepared Prepare(const DosCommand& command) {
   }
   request.program = dosbox::PlanPathOf(prepared.program);
   request.currentDirectory = dosbox::PlanPathOf(current);
-  request.drives = dosbox::MappedDrives();
+  request.drives = MappedDrives();
   // The search lists of DOS compilers and linkers, written as DOS names.
   for (const char* name : {"LIB", "INCLUDE"}) {
     std::string value;

@@ -69,16 +69,6 @@ bool dosbox::FindDosbox(std::string& path, std::string& reason) {
   return false;
 }
 
-std::vector<dosbox::Mount> dosbox::MappedDrives() {
-  std::vector<dosbox::Mount> drives;
-  for (char letter = 'A'; letter <= 'Z'; ++letter) {
-    std::string value, folder;
-    if (!host::GetEnvironment(std::string("DOS_DRIVE_") + letter, value) || value.empty()) continue;
-    if (host::RealFolder(value, folder)) drives.push_back({letter, folder});
-  }
-  return drives;
-}
-
 // The plan takes POSIX paths as they are.
 std::string dosbox::PlanPathOf(const std::string& hostPath) { return hostPath; }
 std::string dosbox::MountPathOf(const std::string& planFolder) { return planFolder; }

@@ -46,8 +46,6 @@ std::string MakeRunFolder(std::string& error);
 const char* TemporaryVariable();
 // The DOSBox to use; false with the reason in words when there is none.
 bool FindDosbox(std::string& path, std::string& reason);
-// The DOS_DRIVE_X folders that exist, as the plan takes them.
-std::vector<Mount> MappedDrives();
 // An absolute host path as the plan takes it ("" stays ""), and a folder of
 // the plan as DOSBox's MOUNT takes it.
 std::string PlanPathOf(const std::string& hostPath);

@@ -111,16 +111,6 @@ bool dosbox::FindDosbox(std::string& path, std::string& reason) {
   return false;
 }
 
-std::vector<dosbox::Mount> dosbox::MappedDrives() {
-  std::vector<dosbox::Mount> drives;
-  for (char letter = 'A'; letter <= 'Z'; ++letter) {
-    std::string value, folder;
-    if (!host::GetEnvironment(std::string("DOS_DRIVE_") + letter, value) || value.empty()) continue;
-    if (host::RealFolder(value, folder)) drives.push_back({letter, dosbox::PlanPath(folder)});
-  }
-  return drives;
-}
-
 std::string dosbox::PlanPathOf(const std::string& hostPath) { return PlanPath(hostPath); }
 std::string dosbox::MountPathOf(const std::string& planFolder) { return MountFolder(planFolder); }
 

@@ -2,6 +2,7 @@
 // the library's RunProgram, and the runner given to the library.
 //
 // Offers: OutcomeExitCode, OutcomeMessage, OutcomeEnding, Runner.
+#include "common/console.h"
 #include "common/dos_names.h"
 #include "common/host.h"
 #include "dosbox/command_line.h"
@@ -61,20 +62,43 @@ std::string OutcomeEnding(const DosRunOutcome& outcome) {
 
 namespace {
 
+// A run stopped by a signal: Ctrl-C ends the DOS program (or DOSRUN's
+// line), as it ends a started one, with the result word of a child ended
+// so; anything else ends this program too. False for a run not stopped.
+bool Interrupted(const DosRunOutcome& outcome, DosRunResult& run) {
+  if (outcome.kind != DosRunOutcome::Kind::Interrupted) return false;
+  if (!host::IsInterruptKey(outcome.signal)) host::EndBySignal(outcome.signal);
+  run.result = static_cast<uint16_t>(0x100 | (outcome.signal & 0xFF));
+  return true;
+}
+
 DosRunResult RunForLibrary(const DosCommand& command) {
   const DosRunOutcome outcome = RunInSharedDosbox(command);
   DosRunResult run;
-  if (outcome.kind == DosRunOutcome::Kind::Interrupted) {
-    // Ctrl-C ends the DOS program, as it ends a started one; anything else
-    // ends this program too.
-    if (!host::IsInterruptKey(outcome.signal)) host::EndBySignal(outcome.signal);
-    run.result = static_cast<uint16_t>(0x100 | (outcome.signal & 0xFF));
-    return run;
-  }
+  if (Interrupted(outcome, run)) return run;
   run.result = static_cast<uint16_t>(OutcomeExitCode(outcome) & 0xFF);
   const std::string shown = command.file.empty() ? command.tail : NameOnDisk(command.file);
   run.problem = outcome.noDosbox ? shown + " cannot be started: " + outcome.reason : OutcomeMessage(outcome, shown);
   run.ending = OutcomeEnding(outcome);
+  return run;
+}
+
+// The line as "dosrun /C TEXT" would run it, in the shared DOSBox, with
+// DOSRUN's messages on standard error as DOSRUN writes them.
+DosRunResult RunLineAsDosrun(std::string_view text) {
+  DosRunResult run;
+  DosCommand command;
+  std::string shownName, message;
+  int exitCode = 0;
+  if (!PrepareCommandLine(std::string(text), command, shownName, message, exitCode)) {
+    WriteErrorLine(message);
+    run.result = static_cast<uint16_t>(exitCode);
+    return run;
+  }
+  const DosRunOutcome outcome = RunInSharedDosbox(command);
+  if (Interrupted(outcome, run)) return run;
+  if (message = OutcomeMessage(outcome, shownName); !message.empty()) WriteErrorLine("dosrun: " + message);
+  run.result = static_cast<uint16_t>(OutcomeExitCode(outcome) & 0xFF);
   return run;
 }
 
