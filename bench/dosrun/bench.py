@@ -14,12 +14,9 @@ Figures printed:
      0.2), and what each command costs beyond the one DOSBox start of the
      bare run (goal: under 0.1 s); and 10 COPY lines through COMSPEC=dosrun
      both ways.
-  3. With --windows WINDOWS_BUILD_DIR: the same builds with the Windows
-     PRJMAINT under Wine (its own prefix in WINDOWS_BUILD_DIR/wineprefix),
-     DOSBox started through the tests' launcher, one DOSBox for the run
-     against one per command, and what each command after the first costs.
+The same for the Windows programs under Wine: wine_bench.py.
 
-usage: bench.py [--bin BUILD_DIR] [--runs N] [--dosbox PATH] [--windows WINDOWS_BUILD_DIR]
+usage: bench.py [--bin BUILD_DIR] [--runs N] [--dosbox PATH]
 BUILD_DIR holds prjmaint/prjmaint and dosrun/dosrun (default build/release;
 build it with cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release &&
 cmake --build build/release). TAILEXIT.COM is assembled with nasm from
@@ -73,35 +70,27 @@ def timed(args, cwd, env):
     return elapsed, run
 
 
-def windows_builds(build, work, dosbox):
-    """The builds through the Windows PRJMAINT under Wine, both ways."""
-    prjmaint = os.path.join(build, "prjmaint", "prjmaint.exe")
-    launcher = os.path.join(build, "tests", "helpers", "dosbox-wine-launcher.exe")
-    for needed in (prjmaint, launcher, shutil.which("wine")):
-        if not needed or not os.path.exists(needed):
-            sys.exit(f"missing for --windows: {needed or 'wine'}")
-    env = dict(os.environ, WINEDEBUG="-all", WINEPREFIX=os.path.join(build, "wineprefix"),
-               DOSBOX="Z:" + launcher.replace("/", "\\"), QB_HOST_DOSBOX=dosbox)
-    one_per_command = dict(env, DOSRUN_ONE_PER_COMMAND="1")
-    # Wine's server kept running: otherwise each run pays its start (about
-    # 2 s), which a Windows program on Windows does not.
-    subprocess.run(["wineserver", "-p"], env=env, check=False)
-    timed(["wine", prjmaint, "ONE.MAK"], work, env)
-    single = statistics.median(timed(["wine", prjmaint, "ONE.MAK"], work, env)[0] for _ in range(3))
-    print(f"Under Wine (the Windows PRJMAINT, DOSBox through the tests' launcher): one command, median {single:.3f} s")
+def by_turns(args, work, env, ok, what, rounds=3):
+    """The times of the command with one DOSBox for the run ("shared") and
+    with one per command ("one"), taken by turns; the bench ends when a run
+    is not ok."""
+    times = {"shared": [], "one": []}
+    for _ in range(rounds):
+        for name, run_env in (("shared", env), ("one", dict(env, DOSRUN_ONE_PER_COMMAND="1"))):
+            elapsed, run = timed(args, work, run_env)
+            if not ok(run):
+                sys.exit(f"{what} failed: {run.stdout!r} {run.stderr!r}")
+            times[name].append(elapsed)
+    return times
+
+
+def write_builds(work):
+    """ONE.MAK, one DOS command, and the builds B10.MAK and B30.MAK."""
+    with open(os.path.join(work, "ONE.MAK"), "w", newline="") as f:
+        f.write("T:\r\n  TAILEXIT 0 one command\r\n")
     for count in BUILD_SIZES:
-        builds = {"shared": [], "one": []}
-        for _ in range(3):
-            for name, run_env in (("shared", env), ("one", one_per_command)):
-                elapsed, run = timed(["wine", prjmaint, f"B{count}.MAK"], work, run_env)
-                if run.returncode != 0 or run.stdout.count(b"\n 0 command ") != count:
-                    sys.exit(f"the {count}-command build under Wine failed: {run.stdout!r} {run.stderr!r}")
-                builds[name].append(elapsed)
-        shared, one = statistics.median(builds["shared"]), statistics.median(builds["one"])
-        print(f"  a {count}-command build: one DOSBox for the run: median {shared:.3f} s; one per command: "
-              f"median {one:.3f} s; ratio {shared / one:.3f} (goal: at most 0.2); "
-              f"{(shared - single) / (count - 1):.4f} s for each command after the first (goal: under 0.1)")
-    subprocess.run(["wineserver", "-k"], env=env, check=False)
+        with open(os.path.join(work, f"B{count}.MAK"), "w", newline="") as f:
+            f.write("T:\r\n" + "".join(f"  TAILEXIT 0 command {i}\r\n" for i in range(1, count + 1)))
 
 
 def main():
@@ -109,7 +98,6 @@ def main():
     parser.add_argument("--bin", default=os.path.join(ROOT, "build", "release"))
     parser.add_argument("--runs", type=int, default=9)
     parser.add_argument("--dosbox", default=shutil.which("dosbox") or "")
-    parser.add_argument("--windows", help="the Windows build to measure under Wine as well")
     options = parser.parse_args()
     options.bin = os.path.abspath(options.bin)
     prjmaint = os.path.join(options.bin, "prjmaint", "prjmaint")
@@ -126,11 +114,7 @@ def main():
         os.makedirs(home)
         with open(os.path.join(work, "bare.conf"), "w") as f:
             f.write(SETTINGS)
-        with open(os.path.join(work, "ONE.MAK"), "w", newline="") as f:
-            f.write("T:\r\n  TAILEXIT 0 one command\r\n")
-        for count in BUILD_SIZES:
-            with open(os.path.join(work, f"B{count}.MAK"), "w", newline="") as f:
-                f.write("T:\r\n" + "".join(f"  TAILEXIT 0 command {i}\r\n" for i in range(1, count + 1)))
+        write_builds(work)
         env = dict(os.environ, DOSBOX=options.dosbox)
         bare_env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy", HOME=home)
         bare = [options.dosbox, "-conf", "bare.conf", "-c", f"mount c \"{work}\"", "-c", "c:",
@@ -156,15 +140,10 @@ def main():
         print(f"  PRJMAINT / bare DOSBox (medians): {ratio:.3f}   (goal: at most 1.05)")
 
         bare_median = statistics.median(times["bare"])
-        one_per_command = dict(env, DOSRUN_ONE_PER_COMMAND="1")
         for count in BUILD_SIZES:
-            builds = {"shared": [], "one": []}
-            for _ in range(3):
-                for name, run_env in (("shared", env), ("one", one_per_command)):
-                    elapsed, run = timed([prjmaint, f"B{count}.MAK"], work, run_env)
-                    if run.returncode != 0 or run.stdout.count(b"\r\n") != count:
-                        sys.exit(f"the {count}-command build failed: {run.stdout!r} {run.stderr!r}")
-                    builds[name].append(elapsed)
+            builds = by_turns([prjmaint, f"B{count}.MAK"], work, env,
+                              lambda run: run.returncode == 0 and run.stdout.count(b"\r\n") == count,
+                              f"the {count}-command build")
             shared, one = statistics.median(builds["shared"]), statistics.median(builds["one"])
             print(f"A {count}-command build through PRJMAINT: one DOSBox for the run: median {shared:.3f} s "
                   f"(best {min(builds['shared']):.3f} s); one DOSBox per command: median {one:.3f} s "
@@ -178,19 +157,13 @@ def main():
             f.write(b"a\r\n")
         with open(os.path.join(work, "C10.MAK"), "w", newline="") as f:
             f.write("T:\r\n" + "".join(f"  copy A.TXT C{i}.TXT >NUL\r\n" for i in range(10)))
-        comspec = dict(env, COMSPEC=dosrun)
-        lines = {"shared": [], "one": []}
-        for _ in range(3):
-            for name, run_env in (("shared", comspec), ("one", dict(comspec, DOSRUN_ONE_PER_COMMAND="1"))):
-                elapsed, run = timed([prjmaint, "C10.MAK"], work, run_env)
-                if run.returncode != 0 or not all(os.path.exists(os.path.join(work, f"C{i}.TXT")) for i in range(10)):
-                    sys.exit(f"the COMSPEC=dosrun build failed: {run.stdout!r} {run.stderr!r}")
-                lines[name].append(elapsed)
+        lines = by_turns([prjmaint, "C10.MAK"], work, dict(env, COMSPEC=dosrun),
+                         lambda run: run.returncode == 0 and
+                         all(os.path.exists(os.path.join(work, f"C{i}.TXT")) for i in range(10)),
+                         "the COMSPEC=dosrun build")
         shared, one = statistics.median(lines["shared"]), statistics.median(lines["one"])
         print(f"10 COPY lines through COMSPEC=dosrun: one DOSBox for the run: median {shared:.3f} s; "
               f"one DOSBox per command: median {one:.3f} s; ratio {shared / one:.3f}")
-        if options.windows:
-            windows_builds(os.path.abspath(options.windows), work, options.dosbox)
         return 0
     finally:
         shutil.rmtree(work, ignore_errors=True)

@@ -4,8 +4,11 @@
 Prints, for one DOS command (TAILEXIT.COM), the best and median wall time of
 prjmaint.exe and dosrun.exe run under Wine, DOSBox being the host's own
 started through the test helper dosbox-wine-launcher.exe, against a bare
-DOSBox run by hand, and the ratio of the medians. Wine's server is kept up
-for the runs, as in a session of work under Wine.
+DOSBox run by hand, and the ratio of the medians; then a 10-command and a
+30-command build through prjmaint.exe with one DOSBox for the run against
+one per command, and what each command after the first costs. Wine's
+server is kept up for the runs, as in a session of work under Wine
+(otherwise each Windows program pays its start, about 2 s).
 
 usage: wine_bench.py [--bin WINDOWS_BUILD_DIR] [--runs N] [--dosbox PATH]
 WINDOWS_BUILD_DIR is build/windows by default (scripts/test-windows.sh
@@ -19,7 +22,7 @@ import subprocess
 import sys
 import tempfile
 
-from bench import ROOT, SETTINGS, timed
+from bench import BUILD_SIZES, ROOT, SETTINGS, by_turns, timed, write_builds
 
 
 def windows_name(path):
@@ -49,8 +52,7 @@ def main():
         os.makedirs(home)
         with open(os.path.join(work, "bare.conf"), "w") as f:
             f.write(SETTINGS)
-        with open(os.path.join(work, "ONE.MAK"), "w", newline="") as f:
-            f.write("T:\r\n  TAILEXIT 0 one command\r\n")
+        write_builds(work)
         env = dict(os.environ, WINEDEBUG="-all", WINEPREFIX=os.path.join(build, "wineprefix"),
                    DOSBOX=windows_name(launcher), QB_HOST_DOSBOX=options.dosbox)
         bare_env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy", HOME=home)
@@ -76,6 +78,15 @@ def main():
             print(f"  {label:22s} best {min(times[name]):.3f} s   median {statistics.median(times[name]):.3f} s")
         ratio = statistics.median(times["prjmaint"]) / statistics.median(times["bare"])
         print(f"  prjmaint.exe under Wine / bare DOSBox (medians): {ratio:.3f}")
+        single = statistics.median(times["prjmaint"])
+        for count in BUILD_SIZES:
+            builds = by_turns([wine, prjmaint, f"B{count}.MAK"], work, env,
+                              lambda run: run.returncode == 0 and run.stdout.count(b"\n 0 command ") == count,
+                              f"the {count}-command build under Wine")
+            shared, one = statistics.median(builds["shared"]), statistics.median(builds["one"])
+            print(f"A {count}-command build through prjmaint.exe: one DOSBox for the run: median {shared:.3f} s; "
+                  f"one per command: median {one:.3f} s; ratio {shared / one:.3f} (goal: at most 0.2); "
+                  f"{(shared - single) / (count - 1):.4f} s for each command after the first (goal: under 0.1)")
         subprocess.run([wineserver, "-k"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         return 0
     finally:
