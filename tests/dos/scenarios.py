@@ -89,6 +89,28 @@ class Scene:
         except FileNotFoundError:
             return 0
 
+    def both_ways(self, args, starts, env=None):
+        """Runs the command, with "the answer" as its standard input, in a
+        copy of the work folder once with one DOSBox for the run and once
+        with one per command (which starts the given number); yields the
+        way, the run and its folder, each way checked for the DOSBoxes it
+        started, and at the end checks that both gave the same exit code,
+        output and files."""
+        results = {}
+        for mode, one_per_command, expected in (("shared", "0", 1), ("one per command", "1", starts)):
+            work = self.work + "-" + mode.replace(" ", "-")
+            shutil.copytree(self.work, work, symlinks=True)
+            counting, log = self.counted_starts(mode.replace(" ", "-") + ".log")
+            run = subprocess.run(self.command(args), cwd=work, input=b"the answer\r\n",
+                                 env={**self.env, **(env or {}), "DOSRUN_ONE_PER_COMMAND": one_per_command,
+                                      **counting},
+                                 capture_output=True, timeout=LIMIT, start_new_session=True)
+            results[mode] = (run.returncode, run.stdout, run.stderr, files_of(work))
+            check(self.starts(log) == expected, f"{mode}: DOSBox started {self.starts(log)} times, not {expected}")
+            yield mode, run, work
+        check(results["shared"] == results["one per command"],
+              f"the two ways differ: {results['shared']!r} {results['one per command']!r}")
+
     def program(self, name):
         shutil.copy(os.path.join(self.helpers, name), os.path.join(self.work, name))
 
@@ -415,17 +437,8 @@ def as_if_alone(scene):
                          b"  COPYFILE SUB\\OLD.TXT NEW.TXT\r\n  echo host >SUB/HOST.TXT\r\n  LOOK\r\n"
                          b"  -TAILEXIT 7 seven\r\n  -LEAVE\r\n  TAILEXIT 0 last\r\n")
     expected_look = b"[]\r\nPATH=Z:\\\r\nCOMSPEC=Z:\\COMMAND.COM\r\n"
-    results = {}
-    for mode, extra, starts in (("shared", {"DOSRUN_ONE_PER_COMMAND": "0"}, 1), ("one per command", {"DOSRUN_ONE_PER_COMMAND": "1"}, 9)):
-        work = scene.work + "-" + mode.replace(" ", "-")
-        shutil.copytree(scene.work, work, symlinks=True)
-        counting, log = scene.counted_starts(mode.replace(" ", "-") + ".log")
-        run = subprocess.run([scene.tool("prjmaint"), "P.MAK"], cwd=work, input=b"the answer\r\n",
-                             env={**scene.env, **extra, **counting}, capture_output=True, timeout=LIMIT,
-                             start_new_session=True)
-        results[mode] = (run.returncode, run.stdout, run.stderr, files_of(work))
+    for mode, run, _ in scene.both_ways([scene.tool("prjmaint"), "P.MAK"], 9):
         check(run.returncode == 0, f"{mode}: exit code {run.returncode}: {run.stdout!r} {run.stderr!r}")
-        check(scene.starts(log) == starts, f"{mode}: DOSBox started {scene.starts(log)} times, not {starts}")
         out = run.stdout
         check(out.count(b"in left behind\r\nC:\\SUB\r\n 4 leaving\r\n") == 2, f"{mode}: LEAVE did not run: {out!r}")
         looks = out.split(b"\nLOOK\n")[1:]
@@ -438,8 +451,6 @@ def as_if_alone(scene):
         check(b"\n\nREADLINE\nLine: [the answer]\r\n\n-READLINE\nLine: []\r\n" in out,
               f"{mode}: standard input: {out!r}")
         check(out.endswith(b"TAILEXIT 0 last\n 0 last\r\n\n"), f"{mode}: the end: {out!r}")
-    check(results["shared"] == results["one per command"],
-          f"the two ways differ: {results['shared']!r} {results['one per command']!r}")
     scene.check_clean()
 
 
@@ -620,20 +631,10 @@ def comspec_dosrun_lines(scene):
                          b"  echo never\r\n")
     dosrun = scene.tool("dosrun")
     comspec = {"QBENV_SET_COMSPEC": windows_name(dosrun)} if scene.emulator else {"COMSPEC": dosrun}
-    results = {}
-    for mode, extra, starts in (("shared", {"DOSRUN_ONE_PER_COMMAND": "0"}, 1),
-                                ("one per command", {"DOSRUN_ONE_PER_COMMAND": "1"}, 9)):
-        work = scene.work + "-" + mode.replace(" ", "-")
-        shutil.copytree(scene.work, work)
-        counting, log = scene.counted_starts(mode.replace(" ", "-") + ".log")
-        run = subprocess.run(scene.command([scene.tool("prjmaint"), "P.MAK"]), cwd=work, input=b"the answer\r\n",
-                             env={**scene.env, **comspec, **extra, **counting}, capture_output=True,
-                             timeout=LIMIT, start_new_session=True)
+    nl = b"\r\n" if scene.emulator else b"\n"
+    for mode, run, work in scene.both_ways([scene.tool("prjmaint"), "P.MAK"], 9, comspec):
         out, err = run.stdout, run.stderr
-        results[mode] = (run.returncode, out, err, files_of(work))
-        nl = b"\r\n" if scene.emulator else b"\n"
         check(run.returncode == 1, f"{mode}: exit code {run.returncode}: {out!r} {err!r}")
-        check(scene.starts(log) == starts, f"{mode}: DOSBox started {scene.starts(log)} times, not {starts}")
         for seen in (b"READLINE" + nl + b"Line: [the answer]\r\n" + nl + b"-READLINE" + nl + b"Line: []\r\n",
                      b"copy A.TXT B.TXT" + nl + b" A.TXT\r\n   1 File(s) copied.\r\n",
                      b"set" + nl + b"PATH=Z:\\\r\nCOMSPEC=Z:\\COMMAND.COM\r\n",
@@ -647,8 +648,6 @@ def comspec_dosrun_lines(scene):
               b"prjmaint: command failed with exit code 127: COPPY A.TXT C.TXT" + nl, f"{mode}: stderr {err!r}")
         check(sorted(os.listdir(work)) == ["A.TXT", "P.MAK", "READLINE.COM", "SUB", "TAILEXIT.COM"],
               f"{mode}: files {sorted(os.listdir(work))}")
-    check(results["shared"] == results["one per command"],
-          f"the two ways differ: {results['shared']!r} {results['one per command']!r}")
     scene.check_clean()
 
 
@@ -681,26 +680,15 @@ def windows_one_dosbox_per_run(scene):
     scene.write("P.MAK", b"T:\r\n  READLINE\r\n  -READLINE\r\n  GOTODIR SUB\r\n  -TAILEXIT 7 seven\r\n"
                          b"  echo host>HOST.TXT\r\n  COPYFILE HOST.TXT COPY.TXT\r\n  -GOTODIR NOWHERE\r\n"
                          b"  TAILEXIT 0 last\r\n")
-    results = {}
-    for mode, extra, starts in (("shared", {"DOSRUN_ONE_PER_COMMAND": "0"}, 1), ("one per command", {"DOSRUN_ONE_PER_COMMAND": "1"}, 7)):
-        work = scene.work + "-" + mode.replace(" ", "-")
-        shutil.copytree(scene.work, work)
-        counting, log = scene.counted_starts(mode.replace(" ", "-") + ".log")
-        run = subprocess.run(scene.command([scene.tool("prjmaint"), "P.MAK"]), cwd=work, input=b"the answer\r\n",
-                             env={**scene.env, **extra, **counting}, capture_output=True, timeout=LIMIT,
-                             start_new_session=True)
+    for mode, run, work in scene.both_ways([scene.tool("prjmaint"), "P.MAK"], 7):
         out = run.stdout
-        results[mode] = (run.returncode, out, run.stderr, files_of(work))
         check(run.returncode == 0, f"{mode}: exit code {run.returncode}: {out!r} {run.stderr!r}")
-        check(scene.starts(log) == starts, f"{mode}: DOSBox started {scene.starts(log)} times, not {starts}")
         check(b"\r\nREADLINE\r\nLine: [the answer]\r\n\r\n-READLINE\r\nLine: []\r\n\r\nGOTODIR SUB\r\n\r\n"
               b"-TAILEXIT 7 seven\r\n 7 seven\r\n" in out, f"{mode}: stdout {out!r}")
         check(out.endswith(b"COPYFILE HOST.TXT COPY.TXT\r\nCopied\r\n\r\n-GOTODIR NOWHERE\r\n\r\n"
                            b"TAILEXIT 0 last\r\n 0 last\r\n\r\n"), f"{mode}: stdout {out!r}")
         with open(os.path.join(work, "HOST.TXT"), "rb") as f, open(os.path.join(work, "COPY.TXT"), "rb") as g:
             check(f.read() == g.read(), f"{mode}: COPY.TXT is not a copy of HOST.TXT")
-    check(results["shared"] == results["one per command"],
-          f"the two ways differ: {results['shared']!r} {results['one per command']!r}")
     scene.check_clean()
 
 
@@ -737,7 +725,8 @@ def windows_interrupted_build(scene):
         os.kill(pid, signal.SIGINT)
     out, err = child.communicate(timeout=LIMIT)
     check(child.returncode == 0 and b" 0 before\r\n\r\n-FOREVER\r\n" in out
-          and out.endswith(b"TAILEXIT 0 after\r\n 0 after\r\n\r\n"), f"in a job: exit code {child.returncode}: {out!r} {err!r}")
+          and out.endswith(b"TAILEXIT 0 after\r\n 0 after\r\n\r\n"),
+          f"in a job: exit code {child.returncode}: {out!r} {err!r}")
     scene.check_clean()
 
     scene.program("wait_seconds.exe")
