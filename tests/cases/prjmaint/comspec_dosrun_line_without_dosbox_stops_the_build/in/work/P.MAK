@@ -1,0 +1,3 @@
+T:
+  copy A.TXT B.TXT
+  echo not reached
